@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Recipe.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace Artwork {
+
+// The fields of a PNG file's IHDR chunk that the image tables fix.
+struct PngHeader
+{
+    int width = 0;
+    int height = 0;
+    int bitDepth = 0;
+    int colourType = 0;  // PNG colour type: 2 RGB, 3 indexed, 6 RGBA, ...
+    bool interlaced = false;
+};
+
+// Encodes `image` with libpng in exactly the given format. Fails (with a
+// reason) when the picture cannot be stored losslessly in that format: alpha in
+// an RGB file, or more colours than an indexed file of that depth holds.
+bool encodePng(const QImage &image, const PngFormat &format, QByteArray *out, QString *error);
+
+// Decodes any PNG with libpng into non-premultiplied ARGB32.
+bool decodePng(const QByteArray &data, QImage *image, PngHeader *header, QString *error);
+
+int pngColourTypeCode(PngColourType type);
+
+// Encodes an animation with giflib as GIF89a with a NETSCAPE2.0 loop block.
+bool encodeGif(const GifAnimation &animation, QByteArray *out, QString *error);
+
+// Decodes a GIF with giflib into the same structure (the loop count is -1
+// when the file has no NETSCAPE2.0 block).
+bool decodeGif(const QByteArray &data, GifAnimation *animation, QString *error);
+
+} // namespace Artwork

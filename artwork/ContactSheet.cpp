@@ -1,0 +1,175 @@
+#include "ContactSheet.h"
+
+#include "Codecs.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+
+namespace Artwork {
+
+namespace {
+
+const int plateSide = 320;   // largest side of an enlarged picture
+const int cellWidth = 360;
+const int labelHeight = 44;
+const int columns = 3;
+
+struct Plate
+{
+    QString title;
+    QString detail;
+    QImage picture;  // already enlarged
+};
+
+QString pngDetail(const PngHeader &h)
+{
+    static const char *const names[] = {"grey", "?", "RGB", "indexed", "grey+alpha", "?", "RGBA"};
+    const QString type = h.colourType >= 0 && h.colourType <= 6 ? QLatin1String(names[h.colourType])
+                                                                : QStringLiteral("?");
+    return QStringLiteral("%1 x %2, %3 %4-bit%5").arg(h.width).arg(h.height).arg(type).arg(h.bitDepth)
+        .arg(h.interlaced ? QStringLiteral(", interlaced") : QString());
+}
+
+int scaleFor(QSize size)
+{
+    return std::max(1, std::min(12, plateSide / std::max(size.width(), size.height())));
+}
+
+QImage enlarge(const QImage &image)
+{
+    const int scale = scaleFor(image.size());
+    return image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QVector<Plate> platesFor(const QString &path, const QString &name)
+{
+    QVector<Plate> plates;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return plates;
+    const QByteArray data = file.readAll();
+    QString error;
+    if (name.endsWith(QLatin1String(".png"))) {
+        QImage image;
+        PngHeader header;
+        if (decodePng(data, &image, &header, &error))
+            plates.append({name, pngDetail(header), enlarge(image)});
+        else
+            plates.append({name, error, QImage()});
+    } else if (name.endsWith(QLatin1String(".svg"))) {
+        QSvgRenderer renderer(data);
+        const QSize size = renderer.defaultSize();
+        const int scale = scaleFor(size);
+        QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        const QRectF box = renderer.viewBoxF();
+        plates.append({name, QStringLiteral("%1 x %2 SVG, view box %3 %4 %5 %6").arg(size.width()).arg(size.height())
+                                 .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()),
+                       image});
+    } else if (name.endsWith(QLatin1String(".gif"))) {
+        GifAnimation animation;
+        if (!decodeGif(data, &animation, &error)) {
+            plates.append({name, error, QImage()});
+            return plates;
+        }
+        // Composite the frames as a viewer would (disposal 1 keeps them).
+        QImage screen(animation.screen, QImage::Format_ARGB32);
+        screen.fill(Qt::transparent);
+        for (int i = 0; i < animation.frames.size(); ++i) {
+            const GifFrame &frame = animation.frames[i];
+            for (int y = 0; y < frame.rect.height(); ++y)
+                for (int x = 0; x < frame.rect.width(); ++x) {
+                    const int index = frame.indices[y * frame.rect.width() + x];
+                    if (index != frame.transparentIndex && index < animation.globalColourTable.size())
+                        screen.setPixel(frame.rect.x() + x, frame.rect.y() + y, animation.globalColourTable[index]);
+                }
+            plates.append({QStringLiteral("%1 frame %2").arg(name).arg(i + 1),
+                           QStringLiteral("%1 x %2 at (%3, %4), %5 ms, disposal %6")
+                               .arg(frame.rect.width()).arg(frame.rect.height()).arg(frame.rect.x())
+                               .arg(frame.rect.y()).arg(frame.delayCentiseconds * 10).arg(frame.disposal),
+                           enlarge(screen)});
+        }
+    }
+    return plates;
+}
+
+void drawCheckerboard(QPainter &painter, const QRect &area)
+{
+    const int square = 8;
+    for (int y = area.top(); y <= area.bottom(); y += square)
+        for (int x = area.left(); x <= area.right(); x += square) {
+            const bool dark = ((x - area.left()) / square + (y - area.top()) / square) % 2;
+            painter.fillRect(QRect(x, y, square, square).intersected(area), dark ? QColor(96, 96, 96) : QColor(128, 128, 128));
+        }
+}
+
+} // namespace
+
+bool renderContactSheet(const QString &imagesDir, const QString &family, const QString &outFile, QString *error)
+{
+    const QDir familyDir(imagesDir + QLatin1Char('/') + family);
+    if (!familyDir.exists()) {
+        *error = QStringLiteral("no family directory %1").arg(familyDir.path());
+        return false;
+    }
+    QStringList files;
+    QDirIterator it(familyDir.path(), {QStringLiteral("*.png"), QStringLiteral("*.svg"), QStringLiteral("*.gif")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(familyDir.relativeFilePath(it.next()));
+    std::sort(files.begin(), files.end());
+
+    QVector<Plate> plates;
+    for (const QString &name : files)
+        plates += platesFor(familyDir.filePath(name), name);
+
+    const int rowHeight = plateSide + labelHeight + 16;
+    const int rows = (plates.size() + columns - 1) / columns;
+    QImage sheet(columns * cellWidth + 16, 40 + rows * rowHeight, QImage::Format_ARGB32);
+    sheet.fill(QColor(32, 32, 32));
+    QPainter painter(&sheet);
+    painter.setPen(Qt::white);
+    QFont titleFont = painter.font();
+    titleFont.setPixelSize(18);
+    titleFont.setBold(true);
+    painter.setFont(titleFont);
+    painter.drawText(QRect(8, 8, sheet.width() - 16, 28), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("%1: %2 files").arg(family).arg(files.size()));
+    QFont labelFont = painter.font();
+    labelFont.setPixelSize(11);
+    labelFont.setBold(false);
+    painter.setFont(labelFont);
+
+    for (int i = 0; i < plates.size(); ++i) {
+        const Plate &plate = plates[i];
+        const QPoint origin(8 + (i % columns) * cellWidth, 40 + (i / columns) * rowHeight);
+        const QRect pictureArea(origin, QSize(cellWidth - 16, plateSide));
+        if (!plate.picture.isNull()) {
+            QRect placed(QPoint(), plate.picture.size());
+            placed.moveCenter(pictureArea.center());
+            drawCheckerboard(painter, placed);
+            painter.drawImage(placed.topLeft(), plate.picture);
+        }
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(origin.x(), origin.y() + plateSide + 4, cellWidth - 16, labelHeight),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                         plate.title + QLatin1Char('\n') + plate.detail);
+    }
+    painter.end();
+    if (!sheet.save(outFile)) {
+        *error = QStringLiteral("cannot write %1").arg(outFile);
+        return false;
+    }
+    return true;
+}
+
+} // namespace Artwork

@@ -1,0 +1,244 @@
+#include "SkinTestSupport.h"
+
+#include "SkinHost.h"
+#include "WidgetStates.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMutex>
+#include <QPalette>
+#include <QWidget>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace SkinTest {
+
+QString pluginFile()
+{
+    return QStringLiteral(CORVETH_PLUGIN_FILE);
+}
+
+QString sourceDir()
+{
+    return QStringLiteral(CORVETH_SOURCE_DIR);
+}
+
+SkinHost &host()
+{
+    static SkinHost loaded;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        QString error;
+        if (!loaded.load(pluginFile(), &error))
+            qFatal("cannot load the skin: %s", qPrintable(error));
+    }
+    return loaded;
+}
+
+namespace {
+
+QVector<ResourceEntry> readCollectionDescription(const QString &qrcFile)
+{
+    QVector<ResourceEntry> entries;
+    QFile file(qrcFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    const QDir base = QFileInfo(qrcFile).absoluteDir();
+    QXmlStreamReader xml(&file);
+    QString prefix;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("qresource")) {
+            prefix = xml.attributes().value(QLatin1String("prefix")).toString();
+        } else if (xml.name() == QLatin1String("file")) {
+            const QString alias = xml.attributes().value(QLatin1String("alias")).toString();
+            const QString name = xml.readElementText();
+            const QString inside = alias.isEmpty() ? name : alias;
+            entries.append({QStringLiteral(":") + prefix + QLatin1Char('/') + inside, base.absoluteFilePath(name)});
+        }
+    }
+    return entries;
+}
+
+QtMessageHandler previousHandler = nullptr;
+QStringList recorded;
+QMutex recordedLock;
+
+void recordWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        // The offscreen platform reports what it cannot do with windows.
+        if (!message.contains(QLatin1String("propagateSizeHints"))) {
+            QMutexLocker locker(&recordedLock);
+            recorded.append(message);
+        }
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+QVector<ResourceEntry> imageInventory()
+{
+    QVector<ResourceEntry> all;
+    QDirIterator it(sourceDir() + QStringLiteral("/Images"), {QStringLiteral("*.qrc")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        all += readCollectionDescription(it.next());
+    return all;
+}
+
+QVector<ResourceEntry> sheetInventory()
+{
+    return readCollectionDescription(sourceDir() + QStringLiteral("/Qss/QuorGUIToolkit/Qss.qrc"));
+}
+
+WarningRecorder::WarningRecorder()
+{
+    recorded.clear();
+    previousHandler = qInstallMessageHandler(recordWarning);
+}
+
+WarningRecorder::~WarningRecorder()
+{
+    qInstallMessageHandler(previousHandler);
+}
+
+QStringList WarningRecorder::warnings() const
+{
+    QMutexLocker locker(&recordedLock);
+    return recorded;
+}
+
+void applyStyleSheet(const QString &styleSheet)
+{
+    qApp->setStyleSheet(styleSheet);
+}
+
+void applySkin()
+{
+    host();
+    applyStyleSheet(SkinHost::combinedStyleSheet());
+}
+
+const QColor backdrop(0x20, 0x20, 0x20);
+
+namespace {
+
+// Shows `window` on the backdrop colour as the active window, with no focus
+// anywhere and every pinned state re-applied.
+void showOnBackdrop(QWidget *window)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, backdrop);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    WidgetStates::refreshPins(window);
+    QCoreApplication::processEvents();
+}
+
+QImage grabInWindow(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    return window->grab(QRect(widget->mapTo(window, QPoint()), widget->size()))
+        .toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// A parentless widget is rendered inside a backdrop window, so that what it
+// leaves unpainted shows the backdrop.
+class BackdropWindow
+{
+public:
+    explicit BackdropWindow(QWidget *widget)
+        : m_widget(widget->parentWidget() ? nullptr : widget)
+    {
+        if (!m_widget)
+            return;
+        const QSize size = widget->size().expandedTo(widget->sizeHint()).expandedTo(widget->minimumSize());
+        widget->setParent(&m_window);
+        widget->setGeometry(QRect(QPoint(8, 8), size));
+        m_window.resize(size + QSize(16, 16));
+        widget->show();
+    }
+    ~BackdropWindow()
+    {
+        if (m_widget)
+            m_widget->setParent(nullptr);
+    }
+
+private:
+    QWidget m_window;
+    QWidget *m_widget;
+};
+
+} // namespace
+
+QImage render(QWidget *widget)
+{
+    BackdropWindow backdropWindow(widget);
+    showOnBackdrop(widget->window());
+    return grabInWindow(widget);
+}
+
+QImage renderFocused(QWidget *widget, FocusBy how)
+{
+    BackdropWindow backdropWindow(widget);
+    QWidget *window = widget->window();
+    showOnBackdrop(window);
+    // As after a Tab key press: styles draw focus frames only then.
+    window->setAttribute(Qt::WA_KeyboardFocusChange, how == FocusBy::Keyboard);
+    widget->setFocusPolicy(Qt::StrongFocus);
+    widget->setFocus(how == FocusBy::Keyboard ? Qt::TabFocusReason : Qt::MouseFocusReason);
+    WidgetStates::refreshPins(window);
+    QCoreApplication::processEvents();
+    if (!widget->hasFocus() && widget->isEnabled())
+        qWarning("could not give %s the focus", widget->metaObject()->className());
+    return grabInWindow(widget);
+}
+
+QColor pixel(const QImage &image, int x, int y)
+{
+    return QColor::fromRgba(image.pixel(x, y));
+}
+
+QColor composite(const QColor &over, const QColor &under)
+{
+    const double a = over.alphaF();
+    auto channel = [a](int top, int bottom) { return qRound(top * a + bottom * (1.0 - a)); };
+    return QColor(channel(over.red(), under.red()), channel(over.green(), under.green()),
+                  channel(over.blue(), under.blue()));
+}
+
+bool near(const QColor &a, const QColor &b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
+}
+
+QString describe(const QColor &c)
+{
+    return c.alpha() == 255 ? c.name() : c.name(QColor::HexArgb);
+}
+
+int countNear(const QImage &image, const QColor &c, int tolerance)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (near(pixel(image, x, y), c, tolerance))
+                ++count;
+    return count;
+}
+
+} // namespace SkinTest

@@ -1,0 +1,78 @@
+#pragma once
+
+// What the skin's tests share: the plugin loaded as the host loads it, the
+// resource inventory read from the collection descriptions, rendering of
+// stand-in widgets under the skin's sheets, and pixel comparison.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QWidget;
+class SkinHost;
+
+namespace SkinTest {
+
+// The built plugin and the source tree, as configured by the build.
+QString pluginFile();
+QString sourceDir();
+
+// The plugin, loaded once per test program through QPluginLoader.
+SkinHost &host();
+
+// One file of a resource collection: where the host reads it and where its
+// source lies in the tree.
+struct ResourceEntry
+{
+    QString resourcePath;  // ":/..."
+    QString sourceFile;    // absolute path in the source tree
+};
+
+// Every file the collection descriptions list.
+QVector<ResourceEntry> imageInventory();
+QVector<ResourceEntry> sheetInventory();
+
+// Records every Qt warning while it lives; the tests fail on any.
+class WarningRecorder
+{
+public:
+    WarningRecorder();
+    ~WarningRecorder();
+    QStringList warnings() const;
+};
+
+// Applies `styleSheet` to the application (an empty string removes it).
+void applyStyleSheet(const QString &styleSheet);
+// The combined sheets in the gallery's order.
+void applySkin();
+
+// Shows `widget` as a window on a known backdrop, re-applies pinned states,
+// and renders it with QWidget::grab.
+extern const QColor backdrop;
+QImage render(QWidget *widget);
+// Renders `widget` while it holds focus in the active window. Focus taken
+// from the keyboard also makes the base style draw its focus frames.
+enum class FocusBy { Pointer, Keyboard };
+QImage renderFocused(QWidget *widget, FocusBy how = FocusBy::Pointer);
+
+// Colours.
+QColor pixel(const QImage &image, int x, int y);
+QColor composite(const QColor &over, const QColor &under);
+bool near(const QColor &a, const QColor &b, int tolerance = 2);
+QString describe(const QColor &c);
+// How many pixels of `image` lie within `tolerance` of `c`.
+int countNear(const QImage &image, const QColor &c, int tolerance = 2);
+
+} // namespace SkinTest
+
+// QCOMPARE-like check of a colour with a tolerance, naming both colours.
+#define SKIN_COMPARE_COLOUR(actual, expected)                                                    \
+    do {                                                                                         \
+        const QColor skinActual_ = (actual);                                                     \
+        const QColor skinExpected_ = (expected);                                                 \
+        if (!SkinTest::near(skinActual_, skinExpected_))                                         \
+            QFAIL(qPrintable(QStringLiteral("colour %1, expected %2")                            \
+                                 .arg(SkinTest::describe(skinActual_), SkinTest::describe(skinExpected_)))); \
+    } while (false)

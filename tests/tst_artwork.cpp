@@ -1,0 +1,288 @@
+// The artwork pipeline: the encoders write exactly the requested PNG and GIF
+// structures, every committed image matches what its recipe draws, and the
+// image tree, the recipes and the collection descriptions agree.
+
+#include "Codecs.h"
+#include "SkinTestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+using namespace Artwork;
+
+namespace {
+
+struct ToolResult
+{
+    int exitCode = -1;
+    QString output;
+};
+
+ToolResult runArtworkTool(const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(CORVETH_ARTWORK_TOOL), arguments);
+    if (!process.waitForFinished(240000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAll())};
+}
+
+// A picture using every kind of pixel the encoders must keep apart.
+QImage sampleImage(bool opaque, int colours)
+{
+    QImage image(7, 5, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int i = (y * image.width() + x) % colours;
+            const int alpha = opaque ? 255 : (i * 37) % 256;
+            image.setPixel(x, y, qRgba(i * 11 % 256, 255 - i * 5, (i * 90) % 256, alpha));
+        }
+    return image;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class ArtworkPipeline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pngRoundTrip_data()
+    {
+        QTest::addColumn<int>("colourType");
+        QTest::addColumn<int>("bitDepth");
+        QTest::addColumn<bool>("interlaced");
+        QTest::addColumn<bool>("opaque");
+        QTest::addColumn<int>("colours");
+        QTest::newRow("RGBA") << int(PngColourType::Rgba) << 8 << false << false << 35;
+        QTest::newRow("RGBA interlaced") << int(PngColourType::Rgba) << 8 << true << false << 35;
+        QTest::newRow("RGB") << int(PngColourType::Rgb) << 8 << false << true << 35;
+        QTest::newRow("indexed 8-bit, translucent") << int(PngColourType::Indexed) << 8 << false << false << 30;
+        QTest::newRow("indexed 4-bit, translucent") << int(PngColourType::Indexed) << 4 << false << false << 16;
+        QTest::newRow("indexed 4-bit, opaque") << int(PngColourType::Indexed) << 4 << false << true << 9;
+    }
+
+    // Encoded in the requested layout, decoded to the same pixels.
+    void pngRoundTrip()
+    {
+        QFETCH(int, colourType);
+        QFETCH(int, bitDepth);
+        QFETCH(bool, interlaced);
+        QFETCH(bool, opaque);
+        QFETCH(int, colours);
+        const PngFormat format{PngColourType(colourType), bitDepth, interlaced};
+        const QImage image = sampleImage(opaque, colours);
+        QByteArray encoded;
+        QString error;
+        QVERIFY2(encodePng(image, format, &encoded, &error), qPrintable(error));
+        QImage decoded;
+        PngHeader header;
+        QVERIFY2(decodePng(encoded, &decoded, &header, &error), qPrintable(error));
+        QCOMPARE(header.colourType, pngColourTypeCode(format.colourType));
+        QCOMPARE(header.bitDepth, bitDepth);
+        QCOMPARE(header.interlaced, interlaced);
+        QCOMPARE(QSize(header.width, header.height), image.size());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb expected = image.pixel(x, y);
+                // A fully transparent pixel keeps no colour.
+                if (qAlpha(expected) == 0)
+                    QCOMPARE(qAlpha(decoded.pixel(x, y)), 0);
+                else
+                    QCOMPARE(decoded.pixel(x, y), expected);
+            }
+        // The indexed files carry a transparency chunk only when needed.
+        if (format.colourType == PngColourType::Indexed)
+            QCOMPARE(encoded.contains("tRNS"), !opaque);
+        // Qt's own reader agrees.
+        QImage viaQt;
+        QVERIFY(viaQt.loadFromData(encoded, "PNG"));
+        QCOMPARE(viaQt.convertToFormat(QImage::Format_ARGB32).pixel(3, 2), decoded.pixel(3, 2));
+    }
+
+    void pngRefusesLossyFormats_data()
+    {
+        QTest::addColumn<int>("colourType");
+        QTest::addColumn<int>("bitDepth");
+        QTest::addColumn<bool>("opaque");
+        QTest::addColumn<int>("colours");
+        QTest::newRow("alpha in RGB") << int(PngColourType::Rgb) << 8 << false << 4;
+        QTest::newRow("17 colours in 4 bits") << int(PngColourType::Indexed) << 4 << true << 17;
+    }
+
+    void pngRefusesLossyFormats()
+    {
+        QFETCH(int, colourType);
+        QFETCH(int, bitDepth);
+        QFETCH(bool, opaque);
+        QFETCH(int, colours);
+        QByteArray encoded;
+        QString error;
+        QVERIFY(!encodePng(sampleImage(opaque, colours), {PngColourType(colourType), bitDepth, false}, &encoded, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    // GIF89a with a global table, background index, NETSCAPE2.0 loop and
+    // per-frame delay, disposal, transparency and rectangle, as giflib reads it.
+    void gifRoundTrip()
+    {
+        GifAnimation animation;
+        animation.screen = QSize(6, 4);
+        for (int i = 0; i < 16; ++i)
+            animation.globalColourTable.append(qRgb(i * 16, 255 - i * 16, i));
+        animation.backgroundIndex = 8;
+        animation.loopCount = 0;
+        GifFrame full{QRect(0, 0, 6, 4), QVector<quint8>(24, 3), 10, 1, 8};
+        GifFrame part{QRect(2, 1, 3, 2), {1, 2, 8, 4, 5, 6}, 10, 1, 8};
+        animation.frames = {full, part};
+        QByteArray encoded;
+        QString error;
+        QVERIFY2(encodeGif(animation, &encoded, &error), qPrintable(error));
+        QVERIFY(encoded.startsWith("GIF89a"));
+        QVERIFY(encoded.contains("NETSCAPE2.0"));
+
+        GifAnimation decoded;
+        QVERIFY2(decodeGif(encoded, &decoded, &error), qPrintable(error));
+        QCOMPARE(decoded.screen, animation.screen);
+        QCOMPARE(decoded.globalColourTable, animation.globalColourTable);
+        QCOMPARE(decoded.backgroundIndex, 8);
+        QCOMPARE(decoded.loopCount, 0);
+        QCOMPARE(decoded.frames.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(decoded.frames[i].rect, animation.frames[i].rect);
+            QCOMPARE(decoded.frames[i].indices, animation.frames[i].indices);
+            QCOMPARE(decoded.frames[i].delayCentiseconds, 10);
+            QCOMPARE(decoded.frames[i].disposal, 1);
+            QCOMPARE(decoded.frames[i].transparentIndex, 8);
+        }
+    }
+
+    // Every committed PNG and GIF is what its recipe draws today.
+    void committedImagesMatchTheirRecipes()
+    {
+        const ToolResult result = runArtworkTool({QStringLiteral("check")});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    }
+
+    // The check notices a changed pixel and a file stored in another format.
+    void checkCatchesDrift()
+    {
+        QTemporaryDir tree;
+        QVERIFY(copyTree(SkinTest::sourceDir() + QStringLiteral("/Images"), tree.path()));
+        const QString victim = tree.path() + QStringLiteral("/Button/ConfigButtonSelected.png");
+        QImage image;
+        PngHeader header;
+        QString error;
+        QVERIFY(decodePng(readAll(victim), &image, &header, &error));
+        image.setPixel(131, 17, qRgba(0, 0, 0, 255));
+        QByteArray changed;
+        QVERIFY(encodePng(image, rgba8(), &changed, &error));
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(changed);
+        file.close();
+
+        const QString reformatted = tree.path() + QStringLiteral("/Button/ButtonHover.png");
+        QVERIFY(decodePng(readAll(reformatted), &image, &header, &error));
+        QByteArray indexedBytes;
+        QVERIFY(encodePng(image, indexed(8), &indexedBytes, &error));
+        QFile other(reformatted);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(indexedBytes);
+        other.close();
+
+        const ToolResult result = runArtworkTool({QStringLiteral("check"), QStringLiteral("--images"), tree.path()});
+        QVERIFY(result.exitCode != 0);
+        QVERIFY2(result.output.contains(QLatin1String("Button/ConfigButtonSelected.png: pixel (131, 17)")), qPrintable(result.output));
+        QVERIFY2(result.output.contains(QLatin1String("Button/ButtonHover.png: stored as colour type 3")), qPrintable(result.output));
+    }
+
+    // Each PNG and GIF of the collection has a recipe, each recipe a file in
+    // the collection; SVG files are written by hand.
+    void recipesCoverTheRasterImages()
+    {
+        const ToolResult result = runArtworkTool({QStringLiteral("list")});
+        QCOMPARE(result.exitCode, 0);
+        QSet<QString> recipes;
+        for (const QString &line : result.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (!line.startsWith(QLatin1String("QStandardPaths")))
+                recipes.insert(line.trimmed());
+        QSet<QString> raster;
+        const QDir images(SkinTest::sourceDir() + QStringLiteral("/Images"));
+        for (const auto &entry : SkinTest::imageInventory())
+            if (!entry.sourceFile.endsWith(QLatin1String(".svg")))
+                raster.insert(images.relativeFilePath(entry.sourceFile));
+        QCOMPARE(recipes, raster);
+    }
+
+    void svgFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        int rows = 0;
+        for (const auto &entry : SkinTest::imageInventory())
+            if (entry.sourceFile.endsWith(QLatin1String(".svg"))) {
+                QTest::newRow(qPrintable(entry.resourcePath)) << entry.sourceFile;
+                ++rows;
+            }
+        if (!rows)
+            QTest::newRow("no SVG files yet") << QString();
+    }
+
+    // Hand-written SVG 1.1: ASCII text with a size and a view box that Qt's
+    // renderer accepts.
+    void svgFiles()
+    {
+        QFETCH(QString, file);
+        if (file.isEmpty())
+            QSKIP("the collection holds no SVG files");
+        const QByteArray text = readAll(file);
+        for (char c : text)
+            QVERIFY2(uchar(c) < 0x80, "non-ASCII byte");
+        QXmlStreamReader xml(text);
+        while (!xml.atEnd() && !xml.isStartElement())
+            xml.readNext();
+        QCOMPARE(xml.name().toString(), QStringLiteral("svg"));
+        const QXmlStreamAttributes attributes = xml.attributes();
+        QCOMPARE(attributes.value(QLatin1String("version")).toString(), QStringLiteral("1.1"));
+        QVERIFY(attributes.hasAttribute(QLatin1String("width")));
+        QVERIFY(attributes.hasAttribute(QLatin1String("height")));
+        QVERIFY(attributes.hasAttribute(QLatin1String("viewBox")));
+        while (!xml.atEnd())
+            xml.readNext();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QSvgRenderer renderer(text);
+        QVERIFY(renderer.isValid());
+    }
+};
+
+QTEST_MAIN(ArtworkPipeline)
+#include "tst_artwork.moc"

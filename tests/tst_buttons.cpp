@@ -1,0 +1,214 @@
+// The six button classes in each state, rendered under the skin.
+
+#include "QuorGUIToolkit.h"
+#include "SkinTestSupport.h"
+#include "WidgetStates.h"
+
+#include <QtTest>
+
+using namespace QuorGUIToolkit;
+using SkinTest::pixel;
+
+namespace {
+
+QAbstractButton *makeButton(const QString &className)
+{
+    QAbstractButton *button = nullptr;
+    if (className == QLatin1String("CPushButton"))
+        button = new CPushButton;
+    else if (className == QLatin1String("CCommandButton"))
+        button = new CCommandButton;
+    else if (className == QLatin1String("CSecondaryButton"))
+        button = new CSecondaryButton;
+    else if (className == QLatin1String("CIconToolButton"))
+        button = new CIconToolButton;
+    else if (className == QLatin1String("CToolPushButton"))
+        button = new CToolPushButton;
+    else if (className == QLatin1String("CHyperlinkButton"))
+        button = new CHyperlinkButton;
+    button->setText(QStringLiteral("Apply"));
+    return button;
+}
+
+// A button of `className` in `states` ("hover", "focus", "pressed",
+// "disabled", combined with "+"), rendered inside a window.
+QImage renderButton(const QString &className, const QString &states)
+{
+    QWidget window;
+    QAbstractButton *button = makeButton(className);
+    button->setParent(&window);
+    button->setGeometry(10, 10, 100, 32);
+    bool focus = false;
+    for (const QString &state : states.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
+        if (state == QLatin1String("focus"))
+            focus = true;
+        else
+            WidgetStates::applyState(button, state);
+    }
+    const QImage image = focus ? SkinTest::renderFocused(button) : SkinTest::render(&window).copy(button->geometry());
+    return image;
+}
+
+const QColor white(255, 255, 255);
+
+} // namespace
+
+class Buttons : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        SkinTest::applySkin();
+    }
+
+    void states_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("states");
+        QTest::addColumn<QColor>("background");  // as seen over the backdrop
+        QTest::addColumn<QColor>("text");        // invalid: not set by the skin
+
+        const QColor none = SkinTest::backdrop;
+        auto over = [](const QColor &c) { return SkinTest::composite(c, SkinTest::backdrop); };
+        struct Row { const char *className; const char *states; QColor background; QColor text; };
+        const Row rows[] = {
+            {"CPushButton", "", none, QColor("#ffffff")},
+            {"CPushButton", "hover", over(QColor(255, 255, 255, 20)), QColor("#CCCCCC")},
+            {"CPushButton", "focus", over(QColor(255, 255, 255, 20)), QColor("#CCCCCC")},
+            {"CPushButton", "pressed", over(QColor(255, 255, 255, 41)), QColor("#CCCCCC")},
+            {"CPushButton", "pressed+hover", over(QColor(255, 255, 255, 41)), QColor("#CCCCCC")},
+            {"CPushButton", "disabled", none, QColor("#808080")},
+
+            {"CCommandButton", "", QColor("#078DF5"), white},
+            {"CCommandButton", "hover", QColor("#38A3F7"), white},
+            {"CCommandButton", "focus", QColor("#38A3F7"), white},
+            {"CCommandButton", "pressed", QColor("#067EDC"), white},
+            {"CCommandButton", "disabled", QColor("#078DF5"), white},
+            {"CCommandButton", "focus+disabled", QColor("#078DF5"), white},
+
+            {"CSecondaryButton", "", QColor("#5E6A7A"), QColor("#E7F2FF")},
+            {"CSecondaryButton", "hover", QColor("#7E8794"), QColor("#E7F2FF")},
+            {"CSecondaryButton", "focus", QColor("#7E8794"), QColor("#E7F2FF")},
+            {"CSecondaryButton", "pressed", QColor("#545F6E"), QColor("#E7F2FF")},
+            {"CSecondaryButton", "disabled", QColor("#5E6A7A"), QColor("#E7F2FF")},
+
+            {"CIconToolButton", "", none, QColor()},
+            {"CIconToolButton", "hover", over(QColor(0, 0, 0, 214)), QColor()},
+            {"CIconToolButton", "focus", over(QColor(0, 0, 0, 214)), QColor()},
+            {"CIconToolButton", "pressed", over(QColor(0, 0, 0, 194)), QColor()},
+            {"CIconToolButton", "disabled", none, QColor("#666666")},
+
+            {"CToolPushButton", "", none, QColor("#cccccc")},
+            {"CToolPushButton", "hover", over(QColor(255, 255, 255, 26)), QColor("#cccccc")},
+            {"CToolPushButton", "focus", over(QColor(255, 255, 255, 26)), QColor("#cccccc")},
+            {"CToolPushButton", "pressed", over(QColor(255, 255, 255, 51)), QColor("#cccccc")},
+            {"CToolPushButton", "disabled", none, QColor("#666666")},
+
+            {"CHyperlinkButton", "", none, QColor("#2196F3")},
+            {"CHyperlinkButton", "hover", none, QColor("#2196F3")},
+            {"CHyperlinkButton", "focus", none, QColor("#2196F3")},
+            {"CHyperlinkButton", "pressed", none, QColor("#007BDC")},
+            {"CHyperlinkButton", "disabled", none, QColor("#135A91")},
+        };
+        for (const Row &row : rows)
+            QTest::addRow("%s %s", row.className, *row.states ? row.states : "normal")
+                << QString::fromLatin1(row.className) << QString::fromLatin1(row.states) << row.background << row.text;
+    }
+
+    // Background beside the text, and the text colour among the glyphs.
+    void states()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, states);
+        QFETCH(QColor, background);
+        QFETCH(QColor, text);
+        const QImage image = renderButton(className, states);
+        // Inside the border and the 2 px corner radius, right of the text.
+        SKIN_COMPARE_COLOUR(pixel(image, image.width() - 5, image.height() / 2), background);
+        SKIN_COMPARE_COLOUR(pixel(image, image.width() - 5, 4), background);
+        if (text.isValid())
+            QVERIFY2(SkinTest::countNear(image, text, 6) >= 8,
+                     qPrintable(QStringLiteral("no text in %1").arg(text.name())));
+    }
+
+    void pushButtonFrame()
+    {
+        const QImage image = renderButton(QStringLiteral("CPushButton"), QString());
+        const QColor border("#999999");
+        SKIN_COMPARE_COLOUR(pixel(image, 0, image.height() / 2), border);
+        SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, 0), border);
+        // The 2 px radius leaves the very corner mostly backdrop.
+        QVERIFY(!SkinTest::near(pixel(image, 0, 0), border, 10));
+    }
+
+    void fonts_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("push") << "CPushButton" << 12 << true;
+        QTest::newRow("command") << "CCommandButton" << 14 << false;
+        QTest::newRow("secondary") << "CSecondaryButton" << 14 << false;
+        QTest::newRow("icon-only") << "CIconToolButton" << 12 << false;
+        QTest::newRow("icon-and-text") << "CToolPushButton" << 14 << false;
+    }
+
+    void fonts()
+    {
+        QFETCH(QString, className);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QScopedPointer<QAbstractButton> button(makeButton(className));
+        SkinTest::render(button.data());
+        QCOMPARE(button->font().family(), QStringLiteral("Microsoft YaHei"));
+        QCOMPARE(button->font().pixelSize(), pixelSize);
+        QCOMPARE(button->font().bold(), bold);
+    }
+
+    void linkUnderline_data()
+    {
+        QTest::addColumn<QString>("states");
+        QTest::addColumn<bool>("underlined");
+        QTest::newRow("normal") << "" << false;
+        QTest::newRow("focus") << "focus" << false;
+        QTest::newRow("hover") << "hover" << true;
+        QTest::newRow("pressed") << "pressed" << true;
+        QTest::newRow("disabled") << "disabled" << false;
+    }
+
+    // An underline is one row of text colour longer than any glyph is wide.
+    void linkUnderline()
+    {
+        QFETCH(QString, states);
+        QFETCH(bool, underlined);
+        const QImage image = renderButton(QStringLiteral("CHyperlinkButton"), states);
+        int longestRun = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                run = SkinTest::near(pixel(image, x, y), SkinTest::backdrop, 30) ? 0 : run + 1;
+                longestRun = qMax(longestRun, run);
+            }
+        }
+        QCOMPARE(longestRun >= 25, underlined);
+    }
+
+    // Link text starts at the left edge, not centred.
+    void linkAlignsLeft()
+    {
+        const QImage image = renderButton(QStringLiteral("CHyperlinkButton"), QString());
+        int first = -1;
+        for (int x = 0; x < image.width() && first < 0; ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (!SkinTest::near(pixel(image, x, y), SkinTest::backdrop, 30)) {
+                    first = x;
+                    break;
+                }
+        QVERIFY(first >= 0 && first < 12);
+    }
+};
+
+QTEST_MAIN(Buttons)
+#include "tst_buttons.moc"

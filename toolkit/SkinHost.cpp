@@ -1,0 +1,71 @@
+#include "SkinHost.h"
+
+#include "ISkinInterface.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+SkinHost::~SkinHost()
+{
+    // The root object and the library stay with the loader: sheets and pixmaps
+    // the application still holds may point into the library's resources.
+}
+
+bool SkinHost::load(const QString &pluginFile, QString *error)
+{
+    if (!QFileInfo::exists(pluginFile)) {
+        *error = QStringLiteral("no skin plugin at %1").arg(pluginFile);
+        return false;
+    }
+    m_loader.setFileName(pluginFile);
+    QObject *root = m_loader.instance();
+    if (!root) {
+        *error = QStringLiteral("%1 is not a loadable Qt plugin: %2").arg(pluginFile, m_loader.errorString());
+        return false;
+    }
+    m_skin = qobject_cast<Tarvisco::ISkinInterface *>(root);
+    if (!m_skin) {
+        *error = QStringLiteral("%1 is a Qt plugin but not a skin (no %2 interface)")
+                     .arg(pluginFile, QLatin1String(ISkinInterface_iid));
+        return false;
+    }
+    return true;
+}
+
+QString SkinHost::skinName() const
+{
+    return m_skin ? QString::fromLatin1(m_skin->skinName()) : QString();
+}
+
+QString SkinHost::sheetPath(const QString &sheetName)
+{
+    return QStringLiteral(":/QuorGUIToolKit/Qss/Qss/QuorGUIToolkit/") + sheetName;
+}
+
+QStringList SkinHost::sheetOrder()
+{
+    // Base sheets first, then the widget families. Later sheets win contests
+    // of equal specificity.
+    return {
+        QStringLiteral("BaseCentralWidget.qss"),
+        QStringLiteral("Widget.qss"),
+        QStringLiteral("Button.qss"),
+        QStringLiteral("MacSpecial.qss"),
+    };
+}
+
+QString SkinHost::readSheet(const QString &sheetName)
+{
+    QFile file(sheetPath(sheetName));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+QString SkinHost::combinedStyleSheet()
+{
+    QString combined;
+    for (const QString &name : sheetOrder())
+        combined += readSheet(name) + QLatin1Char('\n');
+    return combined;
+}

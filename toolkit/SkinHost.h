@@ -1,0 +1,48 @@
+#pragma once
+
+// What the host does with a skin: load the plugin library through Qt's plugin
+// loader, cast its root object to the skin interface, read the skin's sheets
+// from the resource system and apply them.
+
+#include <QPluginLoader>
+#include <QString>
+#include <QStringList>
+
+namespace Tarvisco {
+struct ISkinInterface;
+}
+
+class SkinHost
+{
+public:
+    SkinHost() = default;
+    ~SkinHost();
+
+    SkinHost(const SkinHost &) = delete;
+    SkinHost &operator=(const SkinHost &) = delete;
+
+    // Loads the library at `pluginFile`; on failure returns false with a
+    // one-line reason in `error`.
+    bool load(const QString &pluginFile, QString *error);
+
+    Tarvisco::ISkinInterface *skin() const { return m_skin; }
+    QString skinName() const;
+    QPluginLoader &loader() { return m_loader; }
+
+    // Where the host reads a sheet.
+    static QString sheetPath(const QString &sheetName);
+
+    // The sheets in the order the gallery and the tests apply them. Where two
+    // sheets style one class with equal specificity, the later one wins.
+    static QStringList sheetOrder();
+
+    // The text of one sheet from the resource system (empty if it is absent).
+    static QString readSheet(const QString &sheetName);
+
+    // Every sheet of sheetOrder(), concatenated in that order.
+    static QString combinedStyleSheet();
+
+private:
+    QPluginLoader m_loader;
+    Tarvisco::ISkinInterface *m_skin = nullptr;
+};

@@ -1,0 +1,152 @@
+#include "WidgetStates.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHoverEvent>
+#include <QMouseEvent>
+#include <QPersistentModelIndex>
+
+namespace WidgetStates {
+
+namespace {
+
+const char *const focusMark = "pinnedFocus";
+const char *const pinName = "pinnedState";
+
+// Puts a pinned state back after the real pointer has taken it away.
+class StatePin : public QObject
+{
+public:
+    enum Kind { Hover, Pressed, ItemHover };
+
+    StatePin(QWidget *target, Kind kind, const QModelIndex &item = {})
+        : QObject(target), m_kind(kind), m_item(item)
+    {
+        setObjectName(QLatin1String(pinName));
+        target->installEventFilter(this);
+    }
+
+    Kind kind() const { return m_kind; }
+
+    // Hover needs the attribute and a pointer move inside the widget: push
+    // buttons test where the pointer is, item views which item is under it.
+    void apply()
+    {
+        auto *widget = static_cast<QWidget *>(parent());
+        m_applying = true;
+        if (m_kind == Pressed) {
+            // Losing focus lets a held button go.
+            static_cast<QAbstractButton *>(widget)->setDown(true);
+            m_applying = false;
+            return;
+        }
+        widget->setAttribute(Qt::WA_UnderMouse, true);
+        if (m_kind == Hover) {
+            const QPointF centre = QRectF(widget->rect()).center();
+            QMouseEvent move(QEvent::MouseMove, centre, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &move);
+        } else if (m_kind == ItemHover) {
+            auto *view = static_cast<QAbstractItemView *>(widget->parent());
+            const QPoint pos = view->visualRect(m_item).center();
+            QHoverEvent hover(QEvent::HoverMove, pos, pos);
+            QCoreApplication::sendEvent(widget, &hover);
+        }
+        m_applying = false;
+        widget->update();
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (m_applying)
+            return false;
+        switch (m_kind) {
+        case Hover:
+            if (event->type() == QEvent::Leave)
+                apply();
+            break;
+        case Pressed:
+            if (event->type() == QEvent::MouseButtonRelease) {
+                apply();
+                return true;
+            }
+            if (event->type() == QEvent::FocusOut)
+                QMetaObject::invokeMethod(this, [this] { apply(); }, Qt::QueuedConnection);
+            break;
+        case ItemHover:
+            if (event->type() == QEvent::HoverLeave || event->type() == QEvent::HoverMove
+                || event->type() == QEvent::Leave) {
+                apply();
+                return true;
+            }
+            break;
+        }
+        return false;
+    }
+
+private:
+    Kind m_kind;
+    QPersistentModelIndex m_item;
+    bool m_applying = false;
+};
+
+} // namespace
+
+void pinHover(QWidget *widget)
+{
+    widget->setAttribute(Qt::WA_Hover, true);
+    (new StatePin(widget, StatePin::Hover))->apply();
+}
+
+void pinPressed(QAbstractButton *button)
+{
+    button->setDown(true);
+    new StatePin(button, StatePin::Pressed);
+}
+
+void markFocus(QWidget *widget)
+{
+    widget->setProperty(focusMark, true);
+    widget->setFocusPolicy(Qt::StrongFocus);
+}
+
+QVector<QWidget *> focusMarkedWidgets(QWidget *root)
+{
+    QVector<QWidget *> marked;
+    if (root->property(focusMark).toBool())
+        marked.append(root);
+    for (QWidget *child : root->findChildren<QWidget *>())
+        if (child->property(focusMark).toBool())
+            marked.append(child);
+    return marked;
+}
+
+void pinItemHover(QAbstractItemView *view, const QModelIndex &index)
+{
+    view->viewport()->setAttribute(Qt::WA_Hover, true);
+    (new StatePin(view->viewport(), StatePin::ItemHover, index))->apply();
+}
+
+void refreshPins(QWidget *root)
+{
+    for (QObject *object : root->findChildren<QObject *>(QLatin1String(pinName)))
+        if (auto *pin = dynamic_cast<StatePin *>(object))
+            pin->apply();
+}
+
+void applyState(QWidget *widget, const QString &state)
+{
+    if (state == QLatin1String("hover")) {
+        pinHover(widget);
+    } else if (state == QLatin1String("focus")) {
+        markFocus(widget);
+    } else if (state == QLatin1String("pressed")) {
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            pinPressed(button);
+    } else if (state == QLatin1String("disabled")) {
+        widget->setEnabled(false);
+    }
+}
+
+} // namespace WidgetStates
