@@ -49,7 +49,11 @@ public:
             QCoreApplication::sendEvent(widget, &move);
         } else if (m_kind == ItemHover) {
             auto *view = static_cast<QAbstractItemView *>(widget->parent());
-            const QPoint pos = view->visualRect(m_item).center();
+            // Finish a pending item layout first, or the view may not find
+            // the item under the pointer yet.
+            view->doItemsLayout();
+            // The visible part of the item: a tall item may be clipped.
+            const QPoint pos = view->visualRect(m_item).intersected(widget->rect()).center();
             QHoverEvent hover(QEvent::HoverMove, pos, pos);
             QCoreApplication::sendEvent(widget, &hover);
         }

@@ -31,7 +31,13 @@ QWidget *layoutItem(const QString &state)
     auto *editor = new CCustomLayoutEdit;
     CListWidget *list = editor->layoutList();
     list->addItem(QStringLiteral("2 x 2 layout"));
-    editor->setFixedSize(160, 64);
+    // The host gives the list dark text; the skin sets it only when hovered
+    // or selected.
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    list->setPalette(palette);
+    // Items are 60 px of content plus the plate's 4 and 5 px slices.
+    editor->setFixedSize(160, 69);
     if (state == selected || state == hoverSelected)
         list->item(0)->setSelected(true);
     if (state == hover || state == hoverSelected)
@@ -64,6 +70,13 @@ QWidget *buildBasePage()
         if (state != normal && state != hover)
             return nullptr;
         auto *selector = new CSelectCutNum;
+        // The host writes dark text on this light panel.
+        for (QWidget *child : selector->findChildren<QWidget *>()) {
+            QPalette palette = child->palette();
+            palette.setColor(QPalette::WindowText, Qt::black);
+            palette.setColor(QPalette::ButtonText, Qt::black);
+            child->setPalette(palette);
+        }
         if (state == hover)
             WidgetStates::pinHover(selector->divisionButton(1));
         return selector;
