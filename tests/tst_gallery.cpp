@@ -1,0 +1,92 @@
+// The gallery as its users run it: screenshots of every page, styled and
+// unstyled, and a clear refusal of a file that is not the skin.
+
+#include "SkinTestSupport.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString standardError;
+};
+
+Run runGallery(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(CORVETH_GALLERY), arguments);
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        return {};
+    }
+    QStringList errors;
+    for (const QString &line : QString::fromLocal8Bit(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!line.contains(QLatin1String("propagateSizeHints")) && !line.startsWith(QLatin1String("QStandardPaths")))
+            errors.append(line);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, errors.join(QLatin1Char('\n'))};
+}
+
+QStringList screenshots(const QString &directory)
+{
+    return QDir(directory).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class GalleryProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusesWhatIsNotTheSkin_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << "/nonexistent/libCorvethSkin.so" << "no skin plugin";
+        QTest::newRow("not a library") << SkinTest::sourceDir() + "/README.md" << "not a loadable Qt plugin";
+        QTest::newRow("another Qt plugin")
+            << QLibraryInfo::location(QLibraryInfo::PluginsPath) + "/platforms/libqoffscreen.so" << "not a skin";
+    }
+
+    void refusesWhatIsNotTheSkin()
+    {
+        QFETCH(QString, plugin);
+        QFETCH(QString, reason);
+        QTemporaryDir out;
+        const Run run = runGallery({QStringLiteral("--plugin"), plugin, QStringLiteral("--screenshot"), out.path()});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.standardError.contains(reason), qPrintable(run.standardError));
+        QCOMPARE(run.standardError.count(QLatin1Char('\n')), 0);
+        QVERIFY(screenshots(out.path()).isEmpty());
+    }
+
+    // One picture per page, styled by the skin unless asked not to be.
+    void screenshotsOfEveryPage()
+    {
+        QTemporaryDir styled, unstyled;
+        const Run first = runGallery({QStringLiteral("--plugin"), SkinTest::pluginFile(), QStringLiteral("--screenshot"), styled.path()});
+        QVERIFY2(first.exitCode == 0, qPrintable(first.standardError));
+        const Run second = runGallery({QStringLiteral("--screenshot"), unstyled.path(), QStringLiteral("--unstyled")});
+        QVERIFY2(second.exitCode == 0, qPrintable(second.standardError));
+
+        const QStringList pages = screenshots(styled.path());
+        QVERIFY(pages.contains(QStringLiteral("01-base-widgets.png")));
+        QVERIFY(pages.contains(QStringLiteral("02-buttons.png")));
+        QCOMPARE(screenshots(unstyled.path()), pages);
+        for (const QString &page : pages) {
+            const QImage picture(QDir(styled.path()).filePath(page));
+            QVERIFY2(picture.width() > 200 && picture.height() > 100, qPrintable(page));
+            QVERIFY2(picture != QImage(QDir(unstyled.path()).filePath(page)), qPrintable(page + " looks unstyled"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(GalleryProgram)
+#include "tst_gallery.moc"
