@@ -9,7 +9,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -20,21 +19,12 @@ using namespace Artwork;
 
 namespace {
 
-struct ToolResult
+// The artwork tool's exit code, with what it printed on both streams.
+SkinTest::ProgramRun runArtworkTool(const QStringList &arguments)
 {
-    int exitCode = -1;
-    QString output;
-};
-
-ToolResult runArtworkTool(const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral(CORVETH_ARTWORK_TOOL), arguments);
-    if (!process.waitForFinished(240000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAll())};
+    SkinTest::ProgramRun run = SkinTest::runProgram(QStringLiteral(CORVETH_ARTWORK_TOOL), arguments);
+    run.standardOutput += run.standardError;
+    return run;
 }
 
 // A picture using every kind of pixel the encoders must keep apart.
@@ -189,8 +179,8 @@ private slots:
     // Every committed PNG and GIF is what its recipe draws today.
     void committedImagesMatchTheirRecipes()
     {
-        const ToolResult result = runArtworkTool({QStringLiteral("check")});
-        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+        const SkinTest::ProgramRun result = runArtworkTool({QStringLiteral("check")});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.standardOutput));
     }
 
     // The check notices a changed pixel and a file stored in another format.
@@ -220,22 +210,21 @@ private slots:
         other.write(indexedBytes);
         other.close();
 
-        const ToolResult result = runArtworkTool({QStringLiteral("check"), QStringLiteral("--images"), tree.path()});
+        const SkinTest::ProgramRun result = runArtworkTool({QStringLiteral("check"), QStringLiteral("--images"), tree.path()});
         QVERIFY(result.exitCode != 0);
-        QVERIFY2(result.output.contains(QLatin1String("Button/ConfigButtonSelected.png: pixel (131, 17)")), qPrintable(result.output));
-        QVERIFY2(result.output.contains(QLatin1String("Button/ButtonHover.png: stored as colour type 3")), qPrintable(result.output));
+        QVERIFY2(result.standardOutput.contains(QLatin1String("Button/ConfigButtonSelected.png: pixel (131, 17)")), qPrintable(result.standardOutput));
+        QVERIFY2(result.standardOutput.contains(QLatin1String("Button/ButtonHover.png: stored as colour type 3")), qPrintable(result.standardOutput));
     }
 
     // Each PNG and GIF of the collection has a recipe, each recipe a file in
     // the collection; SVG files are written by hand.
     void recipesCoverTheRasterImages()
     {
-        const ToolResult result = runArtworkTool({QStringLiteral("list")});
+        const SkinTest::ProgramRun result = runArtworkTool({QStringLiteral("list")});
         QCOMPARE(result.exitCode, 0);
         QSet<QString> recipes;
-        for (const QString &line : result.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            if (!line.startsWith(QLatin1String("QStandardPaths")))
-                recipes.insert(line.trimmed());
+        for (const QString &line : result.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            recipes.insert(line.trimmed());
         QSet<QString> raster;
         const QDir images(SkinTest::sourceDir() + QStringLiteral("/Images"));
         for (const auto &entry : SkinTest::imageInventory())

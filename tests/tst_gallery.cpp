@@ -6,31 +6,14 @@
 #include <QDir>
 #include <QImage>
 #include <QLibraryInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct Run
+SkinTest::ProgramRun runGallery(const QStringList &arguments)
 {
-    int exitCode = -1;
-    QString standardError;
-};
-
-Run runGallery(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(CORVETH_GALLERY), arguments);
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        return {};
-    }
-    QStringList errors;
-    for (const QString &line : QString::fromLocal8Bit(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        if (!line.contains(QLatin1String("propagateSizeHints")) && !line.startsWith(QLatin1String("QStandardPaths")))
-            errors.append(line);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, errors.join(QLatin1Char('\n'))};
+    return SkinTest::runProgram(QStringLiteral(CORVETH_GALLERY), arguments, 120000);
 }
 
 QStringList screenshots(const QString &directory)
@@ -60,7 +43,7 @@ private slots:
         QFETCH(QString, plugin);
         QFETCH(QString, reason);
         QTemporaryDir out;
-        const Run run = runGallery({QStringLiteral("--plugin"), plugin, QStringLiteral("--screenshot"), out.path()});
+        const SkinTest::ProgramRun run = runGallery({QStringLiteral("--plugin"), plugin, QStringLiteral("--screenshot"), out.path()});
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.standardError.contains(reason), qPrintable(run.standardError));
         QCOMPARE(run.standardError.count(QLatin1Char('\n')), 0);
@@ -71,9 +54,9 @@ private slots:
     void screenshotsOfEveryPage()
     {
         QTemporaryDir styled, unstyled;
-        const Run first = runGallery({QStringLiteral("--plugin"), SkinTest::pluginFile(), QStringLiteral("--screenshot"), styled.path()});
+        const SkinTest::ProgramRun first = runGallery({QStringLiteral("--plugin"), SkinTest::pluginFile(), QStringLiteral("--screenshot"), styled.path()});
         QVERIFY2(first.exitCode == 0, qPrintable(first.standardError));
-        const Run second = runGallery({QStringLiteral("--screenshot"), unstyled.path(), QStringLiteral("--unstyled")});
+        const SkinTest::ProgramRun second = runGallery({QStringLiteral("--screenshot"), unstyled.path(), QStringLiteral("--unstyled")});
         QVERIFY2(second.exitCode == 0, qPrintable(second.standardError));
 
         const QStringList pages = screenshots(styled.path());

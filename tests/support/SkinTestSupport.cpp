@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QPalette>
+#include <QProcess>
 #include <QWidget>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -205,6 +206,23 @@ QImage renderFocused(QWidget *widget, FocusBy how)
     if (!widget->hasFocus() && widget->isEnabled())
         qWarning("could not give %s the focus", widget->metaObject()->className());
     return grabInWindow(widget);
+}
+
+ProgramRun runProgram(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    QStringList errors;
+    for (const QString &line : QString::fromLocal8Bit(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!line.contains(QLatin1String("propagateSizeHints")) && !line.startsWith(QLatin1String("QStandardPaths")))
+            errors.append(line);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()), errors.join(QLatin1Char('\n'))};
 }
 
 QColor pixel(const QImage &image, int x, int y)

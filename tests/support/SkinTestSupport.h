@@ -57,6 +57,16 @@ QImage render(QWidget *widget);
 enum class FocusBy { Pointer, Keyboard };
 QImage renderFocused(QWidget *widget, FocusBy how = FocusBy::Pointer);
 
+// Runs one of the project's programs to its end (at most `timeoutMs`). The
+// offscreen platform's remarks about window hints are dropped from stderr.
+struct ProgramRun
+{
+    int exitCode = -1;  // -1: crashed or timed out
+    QString standardOutput;
+    QString standardError;
+};
+ProgramRun runProgram(const QString &program, const QStringList &arguments, int timeoutMs = 240000);
+
 // Colours.
 QColor pixel(const QImage &image, int x, int y);
 QColor composite(const QColor &over, const QColor &under);
