@@ -18,6 +18,20 @@ QColor colour(const char *hex, int alpha)
     return c;
 }
 
+QColor withAlpha(QColor c, int alpha)
+{
+    c.setAlpha(alpha);
+    return c;
+}
+
+QColor over(const QColor &top, const QColor &below)
+{
+    const double a = top.alphaF();
+    auto channel = [a](int t, int b) { return int(std::lround(t * a + b * (1.0 - a))); };
+    return QColor(channel(top.red(), below.red()), channel(top.green(), below.green()),
+                  channel(top.blue(), below.blue()));
+}
+
 QColor mix(const QColor &from, const QColor &to, double t)
 {
     auto channel = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };

@@ -22,6 +22,12 @@ inline QRect box(int left, int top, int right, int bottom)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// `c` with its alpha replaced.
+QColor withAlpha(QColor c, int alpha);
+
+// A translucent colour seen over an opaque one: the opaque result.
+QColor over(const QColor &top, const QColor &below);
+
 // Linear blend of two colours, channel by channel (alpha too), t in [0, 1].
 QColor mix(const QColor &from, const QColor &to, double t);
 

@@ -45,12 +45,20 @@ QString SkinHost::sheetPath(const QString &sheetName)
 QStringList SkinHost::sheetOrder()
 {
     // Base sheets first, then the widget families. Later sheets win contests
-    // of equal specificity.
+    // of equal specificity: ComboBox.qss after Calendar.qss gives the time
+    // editors the combo boxes' 2 px corners.
     return {
         QStringLiteral("BaseCentralWidget.qss"),
         QStringLiteral("Widget.qss"),
         QStringLiteral("Button.qss"),
         QStringLiteral("MacSpecial.qss"),
+        QStringLiteral("Edit.qss"),
+        QStringLiteral("Calendar.qss"),
+        QStringLiteral("ComboBox.qss"),
+        QStringLiteral("CheckBox.qss"),
+        QStringLiteral("Radio.qss"),
+        QStringLiteral("Menu.qss"),
+        QStringLiteral("Dialog.qss"),
     };
 }
 
