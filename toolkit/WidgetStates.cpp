@@ -19,10 +19,10 @@ const char *const pinName = "pinnedState";
 class StatePin : public QObject
 {
 public:
-    enum Kind { Hover, Pressed, ItemHover };
+    enum Kind { Hover, Pressed, ItemHover, HoverAt };
 
-    StatePin(QWidget *target, Kind kind, const QModelIndex &item = {})
-        : QObject(target), m_kind(kind), m_item(item)
+    StatePin(QWidget *target, Kind kind, const QModelIndex &item = {}, std::function<QPoint()> where = {})
+        : QObject(target), m_kind(kind), m_item(item), m_where(std::move(where))
     {
         setObjectName(QLatin1String(pinName));
         target->installEventFilter(this);
@@ -56,6 +56,12 @@ public:
             const QPoint pos = view->visualRect(m_item).intersected(widget->rect()).center();
             QHoverEvent hover(QEvent::HoverMove, pos, pos);
             QCoreApplication::sendEvent(widget, &hover);
+        } else if (m_kind == HoverAt) {
+            const QPoint pos = m_where();
+            QHoverEvent hover(QEvent::HoverMove, pos, pos);
+            QCoreApplication::sendEvent(widget, &hover);
+            QMouseEvent move(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &move);
         }
         m_applying = false;
         widget->update();
@@ -79,6 +85,7 @@ public:
                 QMetaObject::invokeMethod(this, [this] { apply(); }, Qt::QueuedConnection);
             break;
         case ItemHover:
+        case HoverAt:
             if (event->type() == QEvent::HoverLeave || event->type() == QEvent::HoverMove
                 || event->type() == QEvent::Leave) {
                 apply();
@@ -92,6 +99,7 @@ public:
 private:
     Kind m_kind;
     QPersistentModelIndex m_item;
+    std::function<QPoint()> m_where;
     bool m_applying = false;
 };
 
@@ -130,6 +138,12 @@ void pinItemHover(QAbstractItemView *view, const QModelIndex &index)
 {
     view->viewport()->setAttribute(Qt::WA_Hover, true);
     (new StatePin(view->viewport(), StatePin::ItemHover, index))->apply();
+}
+
+void pinHoverAt(QWidget *widget, const std::function<QPoint()> &where)
+{
+    widget->setAttribute(Qt::WA_Hover, true);
+    (new StatePin(widget, StatePin::HoverAt, {}, where))->apply();
 }
 
 void refreshPins(QWidget *root)

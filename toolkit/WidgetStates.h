@@ -8,9 +8,12 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QAbstractButton;
 class QAbstractItemView;
 class QModelIndex;
+class QPoint;
 class QWidget;
 
 namespace WidgetStates {
@@ -23,6 +26,10 @@ void markFocus(QWidget *widget);
 QVector<QWidget *> focusMarkedWidgets(QWidget *root);
 // Hovers one item of an item view, as a pointer resting on it would.
 void pinItemHover(QAbstractItemView *view, const QModelIndex &index);
+// Hovers the point `where` gives (asked again each time the pin is put back,
+// once the widget is laid out): sub-controls such as spin buttons and
+// drop-down buttons are hovered by where the pointer rests.
+void pinHoverAt(QWidget *widget, const std::function<QPoint()> &where);
 // Puts pinned hovers back once `root` is shown and laid out.
 void refreshPins(QWidget *root);
 

@@ -1,0 +1,159 @@
+// Calendars and time pickers: the calendar pop-up's days hovered and
+// selected, its month page, the begin-end calendar with a range, the time part
+// of a calendar, the hour and minute pickers and the two time editors.
+
+#include "../GalleryPage.h"
+#include "EntryWidgets.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace QuorGUIToolkit;
+
+namespace {
+
+const QDate shownDay(2024, 3, 12);
+
+QWidget *section(QWidget *page, const QString &title)
+{
+    auto *heading = new QLabel(title, page);
+    heading->setObjectName(QStringLiteral("galleryHeading"));
+    page->layout()->addWidget(heading);
+    auto *grid = new QWidget(page);
+    page->layout()->addWidget(grid);
+    return grid;
+}
+
+// Calendar pop-up columns.
+const QString dayHovered = QStringLiteral("day hovered");
+const QString daySelected = QStringLiteral("day selected");
+const QString selectedHovered = QStringLiteral("selected day hovered");
+const QString monthPage = QStringLiteral("month page, month hovered");
+
+QWidget *calendar(const QString &state)
+{
+    auto *widget = new CCalendarWidget;
+    widget->setMonth(shownDay.year(), shownDay.month());
+    CCalendarView *view = widget->calendarView();
+    if (state == monthPage) {
+        widget->showMonthPage();
+        QTableWidget *months = widget->monthTable();
+        months->setCurrentCell(-1, -1);
+        WidgetStates::pinItemHover(months, months->model()->index(0, 2));
+        return widget;
+    }
+    if (state == daySelected || state == selectedHovered)
+        view->selectDate(shownDay);
+    if (state == dayHovered)
+        WidgetStates::pinItemHover(view, view->indexOf(shownDay.addDays(2)));
+    else if (state == selectedHovered)
+        WidgetStates::pinItemHover(view, view->indexOf(shownDay));
+    return widget;
+}
+
+// Begin-end calendar columns.
+const QString range = QStringLiteral("range selected");
+const QString rangeHovered = QStringLiteral("range, a selected day hovered");
+
+QWidget *beginEndCalendar(const QString &state)
+{
+    auto *widget = new CBeginEndCalendarWidget;
+    widget->setRange(QDate(2024, 3, 26), QDate(2024, 4, 5));
+    if (state == rangeHovered) {
+        CCalendarView *view = widget->beginCalendar()->calendarView();
+        WidgetStates::pinItemHover(view, view->indexOf(QDate(2024, 3, 28)));
+    }
+    return widget;
+}
+
+// Time editors.
+const QString normal = QStringLiteral("normal");
+const QString hover = QStringLiteral("hover");
+const QString focus = QStringLiteral("focus");
+const QString focusHover = QStringLiteral("focus + hover");
+const QString upHover = QStringLiteral("up hover");
+const QString downPressed = QStringLiteral("down pressed");
+const QString disabled = QStringLiteral("disabled");
+
+QPoint spinButtonPoint(QWidget *spin, bool up)
+{
+    const int quarter = spin->height() / 4;
+    return QPoint(spin->width() - 16, up ? quarter + 2 : spin->height() - quarter - 2);
+}
+
+void pressAt(QWidget *widget, const QPoint &pos)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+}
+
+template <typename Edit>
+QWidget *timeEdit(const QString &state)
+{
+    auto *edit = new Edit;
+    edit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    edit->setTime(QTime(8, 30, 0));
+    edit->setFixedWidth(130);
+    if (state == upHover) {
+        WidgetStates::pinHoverAt(edit, [edit] { return spinButtonPoint(edit, true); });
+    } else if (state == downPressed) {
+        QTimer::singleShot(0, edit, [edit] { pressAt(edit, spinButtonPoint(edit, false)); });
+    } else if (state == focusHover) {
+        WidgetStates::markFocus(edit);
+        WidgetStates::pinHover(edit);
+    } else {
+        WidgetStates::applyState(edit, state);
+    }
+    return edit;
+}
+
+// A picker with one value selected and another hovered.
+template <typename Popup>
+QWidget *picker(int selected, int hovered)
+{
+    auto *popup = new Popup;
+    QTableWidget *table = popup->table();
+    table->selectionModel()->select(popup->indexOf(selected), QItemSelectionModel::ClearAndSelect);
+    WidgetStates::pinItemHover(table, popup->indexOf(hovered));
+    return popup;
+}
+
+QWidget *buildCalendarsPage()
+{
+    auto *page = new QWidget;
+    new QVBoxLayout(page);
+
+    Gallery::StateGrid pop(section(page, QStringLiteral("Calendar pop-up (CCalendarWidget, CCalendarView)")),
+                           {dayHovered, daySelected, selectedHovered, monthPage});
+    pop.addRow(QStringLiteral("CCalendarWidget"), calendar);
+
+    Gallery::StateGrid pair(section(page, QStringLiteral("Begin-end calendar")), {range, rangeHovered});
+    pair.addRow(QStringLiteral("CBeginEndCalendarWidget"), beginEndCalendar);
+
+    const QString hour = QStringLiteral("09 selected, 14 hovered");
+    const QString minute = QStringLiteral("30 selected, 45 hovered");
+    const QString time = QStringLiteral("time part");
+    Gallery::StateGrid pickers(section(page, QStringLiteral("Time pickers")), {time, hour, minute});
+    pickers.addRow(QStringLiteral("pickers"), [=](const QString &s) -> QWidget * {
+        if (s == time)
+            return new CCalendarTimeWidget;
+        if (s == hour)
+            return picker<CHourTimeEditPopup>(9, 14);
+        return picker<CMinuteTimeEditPopup>(30, 45);
+    });
+
+    Gallery::StateGrid edits(section(page, QStringLiteral("Time editors")),
+                             {normal, hover, focus, focusHover, upHover, downPressed, disabled});
+    edits.addRow(QStringLiteral("CTimeEdit"), timeEdit<CTimeEdit>);
+    edits.addRow(QStringLiteral("C3TimeEdit"), timeEdit<C3TimeEdit>);
+    page->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    return page;
+}
+
+const Gallery::PageRegistration registration(QStringLiteral("Calendars and time pickers"), 50, buildCalendarsPage);
+
+} // namespace

@@ -1,0 +1,412 @@
+// Menus in their five contexts, checkable actions, the row with a right-hand
+// icon, tool tips, tool labels and the menu bar, rendered under the skin.
+
+#include "ChoiceMenuDialogWidgets.h"
+#include "EntryWidgets.h"
+#include "SkinTestSupport.h"
+#include "WidgetStates.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QToolTip>
+#include <QtTest>
+
+using namespace QuorGUIToolkit;
+using SkinTest::pixel;
+
+namespace {
+
+const QColor menuBackground(0x19, 0x1C, 0x1F);
+const QColor menuBorder(0x4D, 0x4D, 0x4D);
+const QColor itemText(0xE6, 0xE6, 0xE6);
+const QColor greyText(0x80, 0x80, 0x80);  // "grey"
+
+QColor over(const QColor &top, const QColor &under)
+{
+    return SkinTest::composite(top, under);
+}
+
+QImage argb(const QPixmap &pixmap)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// `picture` drawn over `under`, as a widget shows it.
+QImage pictureOver(const QImage &picture, const QColor &under)
+{
+    QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(under);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage svgPicture(const QString &file, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(file);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+// Where inside `area` of `image` the `expected` picture stands pixel for
+// pixel (within a small tolerance); a null rectangle if nowhere.
+QRect findPicture(const QImage &image, const QRect &area, const QImage &expected)
+{
+    for (int top = area.top(); top + expected.height() <= area.bottom() + 1; ++top)
+        for (int left = area.left(); left + expected.width() <= area.right() + 1; ++left) {
+            bool same = true;
+            for (int y = 0; y < expected.height() && same; ++y)
+                for (int x = 0; x < expected.width() && same; ++x)
+                    same = SkinTest::near(pixel(image, left + x, top + y), pixel(expected, x, y), 6);
+            if (same)
+                return QRect(QPoint(left, top), expected.size());
+        }
+    return {};
+}
+
+// A menu in one of the five contexts that the menu rules name, with the same
+// rows in each: two plain items, a disabled one, a separator, a sub-menu, an
+// exclusive group with a checked item and a checked item of no group.
+struct ContextMenu
+{
+    QScopedPointer<QWidget> owner;
+    QMenu *menu = nullptr;
+    QAction *plain = nullptr;
+    QAction *disabled = nullptr;
+    QAction *separator = nullptr;
+    QAction *subMenu = nullptr;
+    QAction *exclusive = nullptr;
+    QAction *loose = nullptr;
+
+    explicit ContextMenu(const QString &context)
+    {
+        if (context == QLatin1String("CMenu")) {
+            owner.reset(new CMenu);
+            menu = static_cast<QMenu *>(owner.data());
+        } else if (context == QLatin1String("sub-menu")) {
+            owner.reset(new CMenu);
+            menu = new QMenu(owner.data());
+        } else if (context == QLatin1String("CLineEdit")) {
+            auto *edit = new CLineEdit;
+            owner.reset(edit);
+            menu = edit->createStandardContextMenu();
+        } else if (context == QLatin1String("CTextEdit")) {
+            auto *edit = new CTextEdit;
+            owner.reset(edit);
+            menu = edit->createStandardContextMenu();
+        } else {
+            auto *bar = new CScrollBar(Qt::Vertical);
+            owner.reset(bar);
+            menu = bar->createContextMenu();
+        }
+        menu->clear();
+        plain = menu->addAction(QStringLiteral("Copy"));
+        menu->addAction(QStringLiteral("Cut"));
+        disabled = menu->addAction(QStringLiteral("Paste"));
+        disabled->setEnabled(false);
+        separator = menu->addSeparator();
+        auto *sub = new QMenu(QStringLiteral("Layout"), menu);
+        sub->addAction(QStringLiteral("1 x 1"));
+        subMenu = menu->addMenu(sub);
+        auto *group = new QActionGroup(menu);
+        exclusive = menu->addAction(QStringLiteral("Main"));
+        QAction *other = menu->addAction(QStringLiteral("Sub"));
+        for (QAction *action : {exclusive, other}) {
+            action->setCheckable(true);
+            group->addAction(action);
+        }
+        exclusive->setChecked(true);
+        loose = menu->addAction(QStringLiteral("OSD"));
+        loose->setCheckable(true);
+        loose->setChecked(true);
+    }
+
+    // The menu as it pops up, drawn without opening a window.
+    QImage render(QAction *active = nullptr)
+    {
+        menu->ensurePolished();
+        menu->resize(menu->sizeHint());
+        if (active)
+            menu->setActiveAction(active);
+        return argb(menu->grab());
+    }
+};
+
+const char *const menuContexts[] = {"CMenu", "sub-menu", "CLineEdit", "CTextEdit", "CScrollBar"};
+
+QImage buttonHoverPlate()
+{
+    return QImage(QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/ButtonHover.png")).convertToFormat(QImage::Format_ARGB32);
+}
+
+// The visible tool tip window, if any.
+QWidget *shownToolTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+} // namespace
+
+class Menus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        SkinTest::applySkin();
+    }
+
+    void contexts_data()
+    {
+        QTest::addColumn<QString>("context");
+        for (const char *context : menuContexts)
+            QTest::newRow(context) << QString::fromLatin1(context);
+    }
+
+    // Every context looks alike: the dark frame with its 1 px border, items
+    // in light text, a disabled item in grey on the menu's own background,
+    // the separator line, and the highlight of the selected item.
+    void contexts()
+    {
+        QFETCH(QString, context);
+        ContextMenu sample(context);
+        const QImage image = sample.render();
+        const int middle = image.height() / 2;
+        SKIN_COMPARE_COLOUR(pixel(image, 0, middle), menuBorder);
+        SKIN_COMPARE_COLOUR(pixel(image, image.width() - 1, middle), menuBorder);
+        SKIN_COMPARE_COLOUR(pixel(image, 2, middle), menuBackground);
+
+        const QRect plain = sample.menu->actionGeometry(sample.plain);
+        QVERIFY2(SkinTest::countNear(image.copy(plain), itemText, 8) >= 8, "no #E6E6E6 item text");
+        const QRect disabled = sample.menu->actionGeometry(sample.disabled);
+        QVERIFY2(SkinTest::countNear(image.copy(disabled), greyText, 8) >= 8, "no grey text");
+        QVERIFY(SkinTest::countNear(image.copy(disabled), itemText, 8) == 0);
+        SKIN_COMPARE_COLOUR(pixel(image, disabled.right() - 2, disabled.center().y()), menuBackground);
+
+        const QRect separator = sample.menu->actionGeometry(sample.separator);
+        const QColor line = over(QColor(255, 255, 255, 51), menuBackground);
+        int lineRows = 0;
+        for (int y = separator.top(); y <= separator.bottom(); ++y)
+            if (SkinTest::near(pixel(image, separator.center().x(), y), line, 3))
+                ++lineRows;
+        QCOMPARE(lineRows, 1);
+
+        const QImage highlighted = sample.render(sample.plain);
+        const QColor selected = over(QColor(255, 255, 255, 41), menuBackground);
+        SKIN_COMPARE_COLOUR(pixel(highlighted, plain.right() - 3, plain.center().y()), selected);
+        SKIN_COMPARE_COLOUR(pixel(highlighted, plain.left() + 3, plain.top() + 3), selected);
+        QVERIFY2(SkinTest::countNear(highlighted.copy(plain), itemText, 8) >= 8, "selected text not #E6E6E6");
+    }
+
+    // Qt's engine adds the 4 px padding and the 1 px border to min-width
+    // (180 px): a menu of short items is 190 px wide. An item's min-width
+    // (172 px) is its content, to which its 20 px left and 10 px right
+    // padding come; the item's 20 px height gets 6 px above and below.
+    void geometry_data()
+    {
+        contexts_data();
+    }
+
+    void geometry()
+    {
+        QFETCH(QString, context);
+        ContextMenu sample(context);
+        sample.render();
+        const QRect item = sample.menu->actionGeometry(sample.plain);
+        QCOMPARE(item.height(), 6 + 20 + 6);
+        QCOMPARE(item.left(), 1 + 4);
+        QCOMPARE(item.width(), 20 + 172 + 10);
+        QCOMPARE(sample.menu->width(), item.width() + 2 * (4 + 1));
+        QCOMPARE(sample.menu->minimumWidth(), 180 + 2 * (4 + 1));
+    }
+
+    // The sub-menu arrow is Expand.svg at 24 x 24 px, 21 px in from the
+    // item's right edge.
+    void subMenuArrow()
+    {
+        ContextMenu sample(QStringLiteral("CMenu"));
+        const QImage image = sample.render();
+        const QRect item = sample.menu->actionGeometry(sample.subMenu);
+        const QImage arrow = pictureOver(svgPicture(QStringLiteral(":/QuorGUIToolkit/Icon/Images/Icon/Expand.svg"), QSize(24, 24)),
+                                         menuBackground);
+        const QRect found = findPicture(image, item, arrow);
+        QVERIFY2(!found.isNull(), "no 24 px arrow in the item");
+        QCOMPARE(item.right() - found.right(), 21);
+    }
+
+    // A checked item of an exclusive group shows select_nor.svg at 21 px; a
+    // checked item of no group is not styled by the menu rules.
+    void exclusiveIndicator()
+    {
+        ContextMenu sample(QStringLiteral("CMenu"));
+        const QImage image = sample.render();
+        const QImage mark = pictureOver(svgPicture(QStringLiteral(":/QuorGUIToolkit/CheckBox/Images/CheckBox/select_nor.svg"),
+                                                   QSize(21, 21)), menuBackground);
+        QVERIFY(!findPicture(image, sample.menu->actionGeometry(sample.exclusive), mark).isNull());
+        const QImage loose = image.copy(sample.menu->actionGeometry(sample.loose));
+        QCOMPARE(SkinTest::countNear(loose, QColor(0xF5, 0x25, 0x2C), 10), 0);
+    }
+
+    void checkableActions_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("highlighted");
+        QTest::addColumn<QString>("picture");
+        const QString folder = QStringLiteral(":/QuorGUIToolkit/CheckBox/Images/CheckBox/");
+        QTest::newRow("checked") << true << false << folder + "CheckBoxChecked.png";
+        QTest::newRow("checked, highlighted") << true << true << folder + "CheckBoxChecked.png";
+        QTest::newRow("unchecked") << false << false << folder + "CheckBoxUncheck.png";
+        // Qt's menus give their items no hover state (only "selected"), so the
+        // unchecked-and-hovered picture never shows: a highlighted unchecked
+        // action keeps its unchecked picture.
+        QTest::newRow("unchecked, highlighted") << false << true << folder + "CheckBoxUncheck.png";
+    }
+
+    // The host's checkable actions inside a toolkit menu: the item shows its
+    // check picture in the middle of its content box. (Qt draws an item's
+    // image only when the menu's item rules give it a box, as the toolkit
+    // menu's rules do.)
+    void checkableActions()
+    {
+        QFETCH(bool, checked);
+        QFETCH(bool, highlighted);
+        QFETCH(QString, picture);
+        CMenu owner;
+        CAction actions(QStringLiteral("Actions"), &owner);
+        QAction *action = actions.addAction(QStringLiteral("Record"));
+        action->setCheckable(true);
+        action->setChecked(checked);
+        actions.ensurePolished();
+        actions.resize(actions.sizeHint());
+        WidgetStates::pinHover(&actions);
+        if (highlighted)
+            actions.setActiveAction(action);
+        const QImage image = argb(actions.grab());
+        const QColor under = highlighted ? over(QColor(255, 255, 255, 41), menuBackground) : menuBackground;
+        const QImage expected = pictureOver(QImage(picture).convertToFormat(QImage::Format_ARGB32), under);
+        const QRect item = actions.actionGeometry(action);
+        const QRect found = findPicture(image, item, expected);
+        QVERIFY2(!found.isNull(), qPrintable(picture + QStringLiteral(" not in the item")));
+        // Centred in the item's content box (padding 6 10 6 20).
+        const QRect content = item.adjusted(20, 6, -10, -6);
+        QVERIFY(qAbs(found.center().x() - content.center().x()) <= 1);
+        QVERIFY(qAbs(found.center().y() - content.center().y()) <= 1);
+    }
+
+    void rightIconRow_data()
+    {
+        QTest::addColumn<bool>("hovered");
+        QTest::newRow("normal") << false;
+        QTest::newRow("hover") << true;
+    }
+
+    // A hovered row takes the selected item's white-at-0.16 highlight; its
+    // icon button stays transparent and borderless in both states.
+    void rightIconRow()
+    {
+        QFETCH(bool, hovered);
+        CActionwithRightIcon row(QStringLiteral("Add to view"),
+                                 QIcon(QStringLiteral(":/QuorGUIToolkit/Icon/Images/Icon/Add.png")));
+        row.setFixedSize(200, 32);
+        if (hovered)
+            WidgetStates::pinHover(&row);
+        const QImage image = SkinTest::render(&row);
+        const QColor background = hovered ? over(QColor(255, 255, 255, 41), SkinTest::backdrop) : SkinTest::backdrop;
+        SKIN_COMPARE_COLOUR(pixel(image, 2, 2), background);
+        const QRect button = row.iconButton()->geometry();
+        for (const QPoint &p : {button.topLeft(), button.bottomRight(), QPoint(button.left(), button.center().y())})
+            SKIN_COMPARE_COLOUR(pixel(image, p.x(), p.y()), background);
+    }
+
+    // White 12 px text on the dark plate. The plate's slices are cut 4 px,
+    // but with no border width Qt's engine gives the corners no room and
+    // stretches the plate's middle over the whole tool tip, so the softer
+    // corner pixels do not show: corner and centre look alike.
+    void toolTip()
+    {
+        QToolTip::showText(QPoint(100, 100), QStringLiteral("Start recording"));
+        QWidget *tip = shownToolTip();
+        QVERIFY(tip);
+        QCOMPARE(tip->font().pixelSize(), 12);
+        // "2.375px" of padding, in whole pixels.
+        QCOMPARE(tip->contentsMargins(), QMargins(2, 2, 2, 2));
+        const QImage image = argb(tip->grab());
+        QToolTip::hideText();
+        QVERIFY2(SkinTest::countNear(image, QColor(255, 255, 255), 10) >= 10, "no white text");
+        const QColor centre = pixel(image, 1, image.height() / 2);
+        QVERIFY2(centre.red() == centre.green() && centre.green() == centre.blue() && centre.red() < 0x30,
+                 qPrintable(QStringLiteral("plate not dark grey: %1").arg(SkinTest::describe(centre))));
+        SKIN_COMPARE_COLOUR(pixel(image, 0, 0), centre);
+        SKIN_COMPARE_COLOUR(pixel(image, image.width() - 1, image.height() - 1), centre);
+    }
+
+    // Red text on the same plate, stretched over the label: black at 70 %
+    // over what lies behind, to the very corners (see toolTip).
+    void toolLabel()
+    {
+        CToolLabel label(QStringLiteral("Recording"));
+        label.setAlignment(Qt::AlignCenter);
+        label.setFixedSize(120, 30);
+        const QImage image = SkinTest::render(&label);
+        const QImage plate = buttonHoverPlate();
+        const QColor plateCentre = pixel(plate, plate.width() / 2, plate.height() / 2);
+        for (const QPoint &p : {QPoint(5, 15), QPoint(0, 0), QPoint(119, 29)})
+            SKIN_COMPARE_COLOUR(pixel(image, p.x(), p.y()), over(plateCentre, SkinTest::backdrop));
+        QVERIFY2(SkinTest::countNear(image, QColor(0xF5, 0x25, 0x2C), 12) >= 10, "no red text");
+    }
+
+    void menuBar_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("normal") << "normal" << SkinTest::backdrop;
+        QTest::newRow("selected") << "selected" << QColor(0xA8, 0xA8, 0xA8);
+        QTest::newRow("pressed") << "pressed" << QColor(0x88, 0x88, 0x88);
+    }
+
+    // The highlighted item is lighter than the pressed one (its menu open);
+    // a resting item shows the transparent bar. Text is white throughout.
+    void menuBar()
+    {
+        QFETCH(QString, state);
+        QFETCH(QColor, background);
+        QWidget window;
+        auto *bar = new CMenuBar(&window);
+        for (const char *title : {"File", "Edit", "View"})
+            bar->addMenu(QLatin1String(title))->addAction(QStringLiteral("Item"));
+        bar->setGeometry(10, 10, 220, bar->sizeHint().height());
+        QAction *edit = bar->actions().at(1);
+        SkinTest::render(bar);
+        const QRect item = bar->actionGeometry(edit);
+        if (state == QLatin1String("selected")) {
+            bar->setAttribute(Qt::WA_UnderMouse, true);
+            QMouseEvent move(QEvent::MouseMove, item.center(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(bar, &move);
+        } else if (state == QLatin1String("pressed")) {
+            bar->setActiveAction(edit);
+        }
+        QCoreApplication::processEvents();
+        const QImage image = argb(window.grab(QRect(bar->mapTo(&window, QPoint()), bar->size())));
+        if (edit->menu()->isVisible())
+            edit->menu()->hide();
+        // Beside the text, inside the 2 px radius.
+        SKIN_COMPARE_COLOUR(pixel(image, item.left() + 2, item.center().y()), background);
+        QVERIFY2(SkinTest::countNear(image.copy(item), QColor(255, 255, 255), 10) >= 6, "no white text");
+        // 5 px above the items; 2 px padding above and below the text.
+        QCOMPARE(item.top(), 5);
+        QCOMPARE(item.height(), bar->fontMetrics().height() + 4);
+    }
+};
+
+QTEST_MAIN(Menus)
+#include "tst_menus.moc"
