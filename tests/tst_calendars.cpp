@@ -3,7 +3,7 @@
 // labels and navigation icons, the hour and minute pickers and the two time
 // editors.
 
-#include "EntryWidgets.h"
+#include "QuorGUIToolkit.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
 

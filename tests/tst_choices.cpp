@@ -2,7 +2,7 @@
 // header views, rendered under the skin: each indicator is compared with its
 // picture drawn by Qt's SVG renderer at the indicator's size.
 
-#include "ChoiceMenuDialogWidgets.h"
+#include "QuorGUIToolkit.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
 

@@ -1,7 +1,7 @@
 // Combo boxes, calendar date editors, spin boxes, stepping date and time
 // editors, drop-down lists and group boxes rendered under the skin.
 
-#include "EntryWidgets.h"
+#include "QuorGUIToolkit.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
 

@@ -2,7 +2,7 @@
 // close buttons, labels, panels and the information windows, with the
 // precedence cases between the dialog rules and the button rules.
 
-#include "ChoiceMenuDialogWidgets.h"
+#include "QuorGUIToolkit.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
 

@@ -1,8 +1,7 @@
 // Menus in their five contexts, checkable actions, the row with a right-hand
 // icon, tool tips, tool labels and the menu bar, rendered under the skin.
 
-#include "ChoiceMenuDialogWidgets.h"
-#include "EntryWidgets.h"
+#include "QuorGUIToolkit.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
 

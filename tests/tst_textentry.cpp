@@ -2,7 +2,7 @@
 // multi-line edits, the search field with its magnifier, and the borders the
 // status-bearing fields take from their status.
 
-#include "EntryWidgets.h"
+#include "QuorGUIToolkit.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
 

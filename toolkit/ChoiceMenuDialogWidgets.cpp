@@ -1,4 +1,4 @@
-#include "ChoiceMenuDialogWidgets.h"
+#include "QuorGUIToolkit.h"
 
 #include <QEvent>
 #include <QFrame>

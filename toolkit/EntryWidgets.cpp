@@ -1,4 +1,4 @@
-#include "EntryWidgets.h"
+#include "QuorGUIToolkit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

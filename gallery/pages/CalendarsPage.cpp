@@ -3,7 +3,7 @@
 // of a calendar, the hour and minute pickers and the two time editors.
 
 #include "../GalleryPage.h"
-#include "EntryWidgets.h"
+#include "QuorGUIToolkit.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // header views, each check state in each widget state.
 
 #include "../GalleryPage.h"
-#include "ChoiceMenuDialogWidgets.h"
+#include "QuorGUIToolkit.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

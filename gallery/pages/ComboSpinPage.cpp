@@ -2,7 +2,7 @@
 // editors, drop-down lists and group boxes, each in each of its states.
 
 #include "../GalleryPage.h"
-#include "EntryWidgets.h"
+#include "QuorGUIToolkit.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // is given to all of the dialog's buttons at once.
 
 #include "../GalleryPage.h"
-#include "ChoiceMenuDialogWidgets.h"
+#include "QuorGUIToolkit.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

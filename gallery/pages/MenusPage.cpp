@@ -5,8 +5,7 @@
 // each is popped up, put in the wanted state, grabbed and shown as a picture.
 
 #include "../GalleryPage.h"
-#include "ChoiceMenuDialogWidgets.h"
-#include "EntryWidgets.h"
+#include "QuorGUIToolkit.h"
 
 #include <QActionGroup>
 #include <QApplication>

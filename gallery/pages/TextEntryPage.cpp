@@ -2,7 +2,7 @@
 // field in each state, and the status-bearing fields with each status.
 
 #include "../GalleryPage.h"
-#include "EntryWidgets.h"
+#include "QuorGUIToolkit.h"
 
 #include <QLabel>
 #include <QSpinBox>
