@@ -354,6 +354,8 @@ bool decodeGif(const QByteArray &data, GifAnimation *animation, QString *error)
         frame.rect = QRect(saved.ImageDesc.Left, saved.ImageDesc.Top, saved.ImageDesc.Width, saved.ImageDesc.Height);
         const int count = saved.ImageDesc.Width * saved.ImageDesc.Height;
         frame.indices = QVector<quint8>(saved.RasterBits, saved.RasterBits + count);
+        frame.hasLocalColourTable = saved.ImageDesc.ColorMap != nullptr;
+        frame.interlaced = saved.ImageDesc.Interlace;
         GraphicsControlBlock control;
         if (DGifSavedExtensionToGCB(gif, i, &control) == GIF_OK) {
             frame.delayCentiseconds = control.DelayTime;

@@ -32,6 +32,10 @@ struct GifFrame
     int delayCentiseconds = 10;
     int disposal = 1;           // 1: leave the frame in place
     int transparentIndex = -1;  // -1: none
+    // Only read back from files: the encoder writes every frame against the
+    // global table, rows in order.
+    bool hasLocalColourTable = false;
+    bool interlaced = false;
 };
 
 struct GifAnimation
