@@ -236,14 +236,9 @@ private slots:
     void svgFiles_data()
     {
         QTest::addColumn<QString>("file");
-        int rows = 0;
         for (const auto &entry : SkinTest::imageInventory())
-            if (entry.sourceFile.endsWith(QLatin1String(".svg"))) {
+            if (entry.sourceFile.endsWith(QLatin1String(".svg")))
                 QTest::newRow(qPrintable(entry.resourcePath)) << entry.sourceFile;
-                ++rows;
-            }
-        if (!rows)
-            QTest::newRow("no SVG files yet") << QString();
     }
 
     // Hand-written SVG 1.1: ASCII text with a size and a view box that Qt's
@@ -251,8 +246,6 @@ private slots:
     void svgFiles()
     {
         QFETCH(QString, file);
-        if (file.isEmpty())
-            QSKIP("the collection holds no SVG files");
         const QByteArray text = readAll(file);
         for (char c : text)
             QVERIFY2(uchar(c) < 0x80, "non-ASCII byte");
