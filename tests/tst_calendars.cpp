@@ -67,17 +67,6 @@ void mouseAt(QWidget *widget, const QPoint &pos, QEvent::Type type)
     QCoreApplication::sendEvent(widget, &event);
 }
 
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor p = pixel(a, x, y), q = pixel(b, x, y);
-            largest = qMax(largest, qMax(qAbs(p.red() - q.red()), qMax(qAbs(p.green() - q.green()), qAbs(p.blue() - q.blue()))));
-        }
-    return largest;
-}
-
 } // namespace
 
 class Calendars : public QObject
@@ -265,7 +254,7 @@ private slots:
         QVERIFY(!target->icon().isNull());
         const QImage shown = target->icon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown.size(), size);
-        QVERIFY(largestDifference(shown, expected) <= 8);
+        QVERIFY(SkinTest::largestDifference(shown, expected) <= 8);
     }
 
     void pickers_data()

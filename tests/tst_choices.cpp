@@ -21,28 +21,10 @@ namespace {
 const QString checkBoxImages = QStringLiteral(":/QuorGUIToolkit/CheckBox/Images/CheckBox/");
 const QString radioImages = QStringLiteral(":/QuorGUIToolkit/Radio/Images/Radio/");
 
-// The SVG drawn to `size` over the colour `under`.
-QImage svgOver(const QString &file, const QSize &size, const QColor &under)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(under);
-    QSvgRenderer renderer(file);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
-}
-
 // How many pixels of `actual` differ from the SVG by more than `tolerance`.
 int differingPixels(const QImage &actual, const QString &file, const QColor &under, int tolerance = 6)
 {
-    const QImage expected = svgOver(file, actual.size(), under);
-    int differing = 0;
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (!SkinTest::near(pixel(actual, x, y), pixel(expected, x, y), tolerance))
-                ++differing;
-    return differing;
+    return SkinTest::differingPixels(actual, SkinTest::svgOver(file, actual.size(), under), tolerance);
 }
 
 #define SKIN_COMPARE_PICTURE(actual, file, under)                                                          \

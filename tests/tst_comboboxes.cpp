@@ -201,15 +201,6 @@ void pressAt(QWidget *widget, const QPoint &pos, QEvent::Type type = QEvent::Mou
     QCoreApplication::sendEvent(widget, &event);
 }
 
-QImage svgOver(const QString &svg, const QSize &size, const QColor &background)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(background);
-    QPainter painter(&image);
-    QSvgRenderer(svg).render(&painter, QRectF(QPointF(), size));
-    return image;
-}
-
 // Where `part` lies in `image` with the least error, comparing the pixels
 // of `part` that are opaque; the error is the largest channel difference.
 struct Match
@@ -425,7 +416,7 @@ private slots:
         QWidget *combo = makeCombo(className, window.surface());
         combo->setEnabled(!disabled);
         const QImage image = SkinTest::render(combo);
-        const Match match = bestMatch(image, svgOver(svg, QSize(24, 24), under));
+        const Match match = bestMatch(image, SkinTest::svgOver(svg, QSize(24, 24), under));
         QVERIFY2(match.error <= 24, qPrintable(QStringLiteral("glyph not found (error %1)").arg(match.error)));
         QVERIFY(dropDownRect(combo).contains(match.at + QPoint(12, 12)));
     }

@@ -65,28 +65,6 @@ QImage renderButton(QDialog *dialog, const QSize &size, QAbstractButton *button,
     return part(SkinTest::render(dialog), dialog, button);
 }
 
-QImage clearCross(const QColor &under)
-{
-    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
-    image.fill(under);
-    QSvgRenderer renderer(QStringLiteral(":/QuorGUIToolkit/Dialog/Images/Dialog/Clear.svg"));
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-bool sameImage(const QImage &a, const QImage &b, int tolerance = 6)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (!SkinTest::near(pixel(a, x, y), pixel(b, x, y), tolerance))
-                return false;
-    return true;
-}
-
 } // namespace
 
 class Dialogs : public QObject
@@ -188,7 +166,7 @@ private slots:
         const QImage image = renderButton(window.data(), QSize(280, 130), button, states);
         QCOMPARE(image.size(), QSize(24, 24));
         const QColor expected = behind.isValid() ? behind : surface;
-        QVERIFY2(sameImage(image, clearCross(expected)),
+        QVERIFY2(SkinTest::sameImage(image, SkinTest::svgOver(QStringLiteral(":/QuorGUIToolkit/Dialog/Images/Dialog/Clear.svg"), QSize(24, 24), expected)),
                  qPrintable(QStringLiteral("not Clear.svg over %1; corner %2")
                                 .arg(SkinTest::describe(expected), SkinTest::describe(pixel(image, 0, 0)))));
     }

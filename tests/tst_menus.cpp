@@ -32,27 +32,6 @@ QImage argb(const QPixmap &pixmap)
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// `picture` drawn over `under`, as a widget shows it.
-QImage pictureOver(const QImage &picture, const QColor &under)
-{
-    QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(under);
-    QPainter painter(&image);
-    painter.drawImage(0, 0, picture);
-    painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-QImage svgPicture(const QString &file, const QSize &size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(file);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
-}
-
 // Where inside `area` of `image` the `expected` picture stands pixel for
 // pixel (within a small tolerance); a null rectangle if nowhere.
 QRect findPicture(const QImage &image, const QRect &area, const QImage &expected)
@@ -236,8 +215,7 @@ private slots:
         ContextMenu sample(QStringLiteral("CMenu"));
         const QImage image = sample.render();
         const QRect item = sample.menu->actionGeometry(sample.subMenu);
-        const QImage arrow = pictureOver(svgPicture(QStringLiteral(":/QuorGUIToolkit/Icon/Images/Icon/Expand.svg"), QSize(24, 24)),
-                                         menuBackground);
+        const QImage arrow = SkinTest::svgOver(QStringLiteral(":/QuorGUIToolkit/Icon/Images/Icon/Expand.svg"), QSize(24, 24), menuBackground);
         const QRect found = findPicture(image, item, arrow);
         QVERIFY2(!found.isNull(), "no 24 px arrow in the item");
         QCOMPARE(item.right() - found.right(), 21);
@@ -249,8 +227,7 @@ private slots:
     {
         ContextMenu sample(QStringLiteral("CMenu"));
         const QImage image = sample.render();
-        const QImage mark = pictureOver(svgPicture(QStringLiteral(":/QuorGUIToolkit/CheckBox/Images/CheckBox/select_nor.svg"),
-                                                   QSize(21, 21)), menuBackground);
+        const QImage mark = SkinTest::svgOver(QStringLiteral(":/QuorGUIToolkit/CheckBox/Images/CheckBox/select_nor.svg"), QSize(21, 21), menuBackground);
         QVERIFY(!findPicture(image, sample.menu->actionGeometry(sample.exclusive), mark).isNull());
         const QImage loose = image.copy(sample.menu->actionGeometry(sample.loose));
         QCOMPARE(SkinTest::countNear(loose, QColor(0xF5, 0x25, 0x2C), 10), 0);
@@ -292,7 +269,7 @@ private slots:
             actions.setActiveAction(action);
         const QImage image = argb(actions.grab());
         const QColor under = highlighted ? over(QColor(255, 255, 255, 41), menuBackground) : menuBackground;
-        const QImage expected = pictureOver(QImage(picture).convertToFormat(QImage::Format_ARGB32), under);
+        const QImage expected = SkinTest::pictureOver(QImage(picture).convertToFormat(QImage::Format_ARGB32), under);
         const QRect item = actions.actionGeometry(action);
         const QRect found = findPicture(image, item, expected);
         QVERIFY2(!found.isNull(), qPrintable(picture + QStringLiteral(" not in the item")));

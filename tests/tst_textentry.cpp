@@ -71,27 +71,6 @@ void setStatus(QWidget *field, const char *property, const QString &status)
     field->style()->polish(field);
 }
 
-// `svg` drawn at `size` over `background`.
-QImage svgOver(const QString &svg, const QSize &size, const QColor &background)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(background);
-    QPainter painter(&image);
-    QSvgRenderer(svg).render(&painter, QRectF(QPointF(), size));
-    return image;
-}
-
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor p = pixel(a, x, y), q = pixel(b, x, y);
-            largest = qMax(largest, qMax(qAbs(p.red() - q.red()), qMax(qAbs(p.green() - q.green()), qAbs(p.blue() - q.blue()))));
-        }
-    return largest;
-}
-
 } // namespace
 
 class TextEntry : public QObject
@@ -254,7 +233,7 @@ private slots:
             renderIn(button, states);
         const QImage image = SkinTest::render(button);
         QCOMPARE(image.size(), QSize(24, 24));
-        QVERIFY2(largestDifference(image, svgOver(picture, image.size(), under)) <= 24,
+        QVERIFY2(SkinTest::largestDifference(image, SkinTest::svgOver(picture, image.size(), under)) <= 24,
                  "the button does not show its picture");
     }
 

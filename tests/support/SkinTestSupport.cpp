@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QMutex>
 #include <QPalette>
+#include <QPainter>
 #include <QProcess>
+#include <QSvgRenderer>
 #include <QWidget>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -257,6 +259,53 @@ int countNear(const QImage &image, const QColor &c, int tolerance)
             if (near(pixel(image, x, y), c, tolerance))
                 ++count;
     return count;
+}
+
+QImage pictureOver(const QImage &picture, const QColor &under)
+{
+    QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(under);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage svgOver(const QString &file, const QSize &size, const QColor &under)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(under);
+    QPainter painter(&image);
+    QSvgRenderer(file).render(&painter, QRectF(QPointF(), size));
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = pixel(a, x, y), q = pixel(b, x, y);
+            largest = qMax(largest, qMax(qMax(qAbs(p.red() - q.red()), qAbs(p.green() - q.green())),
+                                         qMax(qAbs(p.blue() - q.blue()), qAbs(p.alpha() - q.alpha()))));
+        }
+    return largest;
+}
+
+int differingPixels(const QImage &a, const QImage &b, int tolerance)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!near(pixel(a, x, y), pixel(b, x, y), tolerance))
+                ++differing;
+    return differing;
+}
+
+bool sameImage(const QImage &a, const QImage &b, int tolerance)
+{
+    return a.size() == b.size() && differingPixels(a, b, tolerance) == 0;
 }
 
 } // namespace SkinTest

@@ -75,6 +75,14 @@ QString describe(const QColor &c);
 // How many pixels of `image` lie within `tolerance` of `c`.
 int countNear(const QImage &image, const QColor &c, int tolerance = 2);
 
+// Pictures: an SVG drawn to `size` over an opaque colour, as a widget shows
+// it, and comparisons of two pictures of one size, channel by channel.
+QImage svgOver(const QString &file, const QSize &size, const QColor &under);
+QImage pictureOver(const QImage &picture, const QColor &under);
+int largestDifference(const QImage &a, const QImage &b);
+int differingPixels(const QImage &a, const QImage &b, int tolerance);
+bool sameImage(const QImage &a, const QImage &b, int tolerance = 6);
+
 } // namespace SkinTest
 
 // QCOMPARE-like check of a colour with a tolerance, naming both colours.
