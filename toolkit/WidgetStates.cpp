@@ -155,14 +155,14 @@ void refreshPins(QWidget *root)
 
 void applyState(QWidget *widget, const QString &state)
 {
-    if (state == QLatin1String("hover")) {
+    if (state == StateName::hover) {
         pinHover(widget);
-    } else if (state == QLatin1String("focus")) {
+    } else if (state == StateName::focus) {
         markFocus(widget);
-    } else if (state == QLatin1String("pressed")) {
+    } else if (state == StateName::pressed) {
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
             pinPressed(button);
-    } else if (state == QLatin1String("disabled")) {
+    } else if (state == StateName::disabled) {
         widget->setEnabled(false);
     }
 }

@@ -18,6 +18,15 @@ class QWidget;
 
 namespace WidgetStates {
 
+// The state names applyState() takes.
+namespace StateName {
+inline const QString normal = QStringLiteral("normal");
+inline const QString hover = QStringLiteral("hover");
+inline const QString focus = QStringLiteral("focus");
+inline const QString pressed = QStringLiteral("pressed");
+inline const QString disabled = QStringLiteral("disabled");
+} // namespace StateName
+
 void pinHover(QWidget *widget);
 void pinPressed(QAbstractButton *button);
 // Focus can be held by one widget at a time: marked widgets are focused one

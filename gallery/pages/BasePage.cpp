@@ -8,11 +8,10 @@
 #include <QListWidgetItem>
 
 using namespace QuorGUIToolkit;
+using namespace WidgetStates::StateName;
 
 namespace {
 
-const QString normal = QStringLiteral("normal");
-const QString hover = QStringLiteral("hover");
 const QString selected = QStringLiteral("selected");
 const QString hoverSelected = QStringLiteral("hover + selected");
 const QString other = QStringLiteral("other shape / name");

@@ -4,6 +4,7 @@
 #include "QuorGUIToolkit.h"
 
 using namespace QuorGUIToolkit;
+using namespace WidgetStates::StateName;
 
 namespace {
 
@@ -20,8 +21,7 @@ QWidget *button(const QString &text, const QString &state)
 QWidget *buildButtonsPage()
 {
     auto *page = new QWidget;
-    Gallery::StateGrid grid(page, {QStringLiteral("normal"), QStringLiteral("hover"), QStringLiteral("focus"),
-                                   QStringLiteral("pressed"), QStringLiteral("disabled")});
+    Gallery::StateGrid grid(page, {normal, hover, focus, pressed, disabled});
     grid.addRow(QStringLiteral("CPushButton"), [](const QString &s) { return button<CPushButton>(QStringLiteral("Push"), s); });
     grid.addRow(QStringLiteral("CCommandButton"), [](const QString &s) { return button<CCommandButton>(QStringLiteral("Confirm"), s); });
     grid.addRow(QStringLiteral("CSecondaryButton"), [](const QString &s) { return button<CSecondaryButton>(QStringLiteral("Cancel"), s); });

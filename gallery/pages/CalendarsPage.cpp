@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 using namespace QuorGUIToolkit;
+using namespace WidgetStates::StateName;
 
 namespace {
 
@@ -70,13 +71,9 @@ QWidget *beginEndCalendar(const QString &state)
 }
 
 // Time editors.
-const QString normal = QStringLiteral("normal");
-const QString hover = QStringLiteral("hover");
-const QString focus = QStringLiteral("focus");
 const QString focusHover = QStringLiteral("focus + hover");
 const QString upHover = QStringLiteral("up hover");
 const QString downPressed = QStringLiteral("down pressed");
-const QString disabled = QStringLiteral("disabled");
 
 QPoint spinButtonPoint(QWidget *spin, bool up)
 {

@@ -11,14 +11,10 @@
 #include <QTimer>
 
 using namespace QuorGUIToolkit;
+using namespace WidgetStates::StateName;
 
 namespace {
 
-const QString normal = QStringLiteral("normal");
-const QString hover = QStringLiteral("hover");
-const QString focus = QStringLiteral("focus");
-const QString pressed = QStringLiteral("pressed");
-const QString disabled = QStringLiteral("disabled");
 
 QString stateName(Qt::CheckState check)
 {

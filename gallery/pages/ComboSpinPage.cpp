@@ -15,15 +15,12 @@
 #include <QVBoxLayout>
 
 using namespace QuorGUIToolkit;
+using namespace WidgetStates::StateName;
 
 namespace {
 
-const QString normal = QStringLiteral("normal");
-const QString hover = QStringLiteral("hover");
 const QString buttonHover = QStringLiteral("button hover");
-const QString focus = QStringLiteral("focus");
 const QString open = QStringLiteral("pop-up open");
-const QString disabled = QStringLiteral("disabled");
 const QString status1 = QStringLiteral("\"1\"");
 const QString status2 = QStringLiteral("\"2\"");
 

@@ -8,15 +8,11 @@
 #include <QVBoxLayout>
 
 using namespace QuorGUIToolkit;
+using namespace WidgetStates::StateName;
 
 namespace {
 
-const QString normal = QStringLiteral("normal");
-const QString hover = QStringLiteral("hover");
-const QString focus = QStringLiteral("focus");
-const QString pressed = QStringLiteral("pressed");
 const QString checked = QStringLiteral("checked");
-const QString disabled = QStringLiteral("disabled");
 
 void applyToButtons(const QList<QAbstractButton *> &buttons, const QString &state)
 {

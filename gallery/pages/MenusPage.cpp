@@ -15,12 +15,11 @@
 #include <QWidgetAction>
 
 using namespace QuorGUIToolkit;
+using namespace WidgetStates::StateName;
 
 namespace {
 
-const QString normal = QStringLiteral("normal");
 const QString selected = QStringLiteral("hover / selected");
-const QString pressed = QStringLiteral("pressed");
 
 const char *const addIcon = ":/QuorGUIToolkit/Icon/Images/Icon/Add.png";
 

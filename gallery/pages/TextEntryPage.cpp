@@ -10,15 +10,11 @@
 #include <QVBoxLayout>
 
 using namespace QuorGUIToolkit;
+using namespace WidgetStates::StateName;
 
 namespace {
 
-const QString normal = QStringLiteral("normal");
-const QString hover = QStringLiteral("hover");
-const QString focus = QStringLiteral("focus");
 const QString focusHover = QStringLiteral("focus + hover");
-const QString pressed = QStringLiteral("pressed");
-const QString disabled = QStringLiteral("disabled");
 
 // Applies a column's states, "+"-joined.
 void applyStates(QWidget *widget, const QString &states)
