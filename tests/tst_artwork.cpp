@@ -233,6 +233,37 @@ private slots:
         QCOMPARE(recipes, raster);
     }
 
+    void disabledPairsShareAlpha_data()
+    {
+        QTest::addColumn<QString>("normal");
+        QTest::addColumn<QString>("disabled");
+        QTest::newRow("down arrow") << "ComboBox/DownArrow.png" << "ComboBox/DownArrowDisable.png";
+        for (const char *arrow : {"HomePage", "PreviousPage", "NextPage", "LastPage"})
+            QTest::newRow(arrow) << QStringLiteral("Dialog/%1.png").arg(QLatin1String(arrow))
+                                 << QStringLiteral("Dialog/%1Disabled.png").arg(QLatin1String(arrow));
+    }
+
+    // A normal picture and its disabled state differ in colour only.
+    void disabledPairsShareAlpha()
+    {
+        QFETCH(QString, normal);
+        QFETCH(QString, disabled);
+        const QString images = SkinTest::sourceDir() + QStringLiteral("/Images/");
+        QImage a, b;
+        PngHeader header;
+        QString error;
+        QVERIFY2(decodePng(readAll(images + normal), &a, &header, &error), qPrintable(error));
+        QVERIFY2(decodePng(readAll(images + disabled), &b, &header, &error), qPrintable(error));
+        QCOMPARE(a.size(), b.size());
+        bool colourDiffers = false;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                QCOMPARE(qAlpha(a.pixel(x, y)), qAlpha(b.pixel(x, y)));
+                colourDiffers |= qAlpha(a.pixel(x, y)) && (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+            }
+        QVERIFY(colourDiffers);
+    }
+
     void svgFiles_data()
     {
         QTest::addColumn<QString>("file");
