@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 
 #include <algorithm>
 
@@ -53,6 +54,16 @@ void StateGrid::addRow(const QString &kind, const std::function<QWidget *(const 
             m_layout->addWidget(widget, m_row, column + 1, Qt::AlignCenter);
     }
     ++m_row;
+}
+
+QWidget *addSection(QWidget *page, const QString &title)
+{
+    auto *heading = new QLabel(title, page);
+    heading->setObjectName(QStringLiteral("galleryHeading"));
+    page->layout()->addWidget(heading);
+    auto *section = new QWidget(page);
+    page->layout()->addWidget(section);
+    return section;
 }
 
 } // namespace Gallery

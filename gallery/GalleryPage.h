@@ -46,4 +46,8 @@ private:
     int m_row = 1;
 };
 
+// Adds a headed section to a page laid out top to bottom; returns the
+// section's own widget, to be given a StateGrid.
+QWidget *addSection(QWidget *page, const QString &title);
+
 } // namespace Gallery

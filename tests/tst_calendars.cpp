@@ -51,22 +51,6 @@ QImage renderPart(QWidget *part)
     return SkinTest::render(part);
 }
 
-QRect spinButtonRect(QAbstractSpinBox *spin, bool up)
-{
-    QStyleOptionSpinBox option;
-    option.initFrom(spin);
-    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-    option.frame = spin->hasFrame();
-    return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spin);
-}
-
-void mouseAt(QWidget *widget, const QPoint &pos, QEvent::Type type)
-{
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
 } // namespace
 
 class Calendars : public QObject
@@ -365,18 +349,18 @@ private slots:
         edit->setTime(QTime(8, 30));
         edit->setGeometry(8, 8, 150, 32);
         SkinTest::render(edit);
-        const QRect upRect = spinButtonRect(edit, true);
-        const QRect downRect = spinButtonRect(edit, false);
+        const QRect upRect = WidgetStates::spinButtonRect(edit, true);
+        const QRect downRect = WidgetStates::spinButtonRect(edit, false);
         if (condition == QLatin1String("disabled"))
             edit->setEnabled(false);
         else if (condition.endsWith(QLatin1String("hover")))
             WidgetStates::pinHoverAt(edit, [=] { return (condition.startsWith(QLatin1String("up")) ? upRect : downRect).center(); });
         QImage image = SkinTest::render(edit);
         if (condition == QLatin1String("up pressed")) {
-            mouseAt(edit, upRect.center(), QEvent::MouseButtonPress);
+            WidgetStates::pressAt(edit, upRect.center());
             QWidget *top = edit->window();
             image = top->grab(QRect(edit->mapTo(top, QPoint()), edit->size())).toImage().convertToFormat(QImage::Format_ARGB32);
-            mouseAt(edit, upRect.center(), QEvent::MouseButtonRelease);
+            WidgetStates::releaseAt(edit, upRect.center());
         }
         // Inside the 4 px margins, in the buttons' left part, clear of the
         // triangles.

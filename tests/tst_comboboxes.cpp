@@ -170,35 +170,18 @@ QRect dropDownRect(QWidget *widget)
     return widget->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, widget);
 }
 
-QRect spinButtonRect(QAbstractSpinBox *spin, bool up)
-{
-    QStyleOptionSpinBox option;
-    option.initFrom(spin);
-    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-    option.buttonSymbols = spin->buttonSymbols();
-    option.frame = spin->hasFrame();
-    return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spin);
-}
-
 // Where the pointer rests over a spin button.
 QPoint spinButtonCentre(QAbstractSpinBox *spin, bool up)
 {
-    return spinButtonRect(spin, up).center();
+    return WidgetStates::spinButtonRect(spin, up).center();
 }
 
 // Where a spin button's background is read: in its left part, clear of the
 // glyph.
 QPoint spinButtonBackground(QAbstractSpinBox *spin, bool up)
 {
-    const QRect button = spinButtonRect(spin, up);
+    const QRect button = WidgetStates::spinButtonRect(spin, up);
     return QPoint(button.left() + 2, button.center().y());
-}
-
-void pressAt(QWidget *widget, const QPoint &pos, QEvent::Type type = QEvent::MouseButtonPress)
-{
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
 }
 
 // Where `part` lies in `image` with the least error, comparing the pixels
@@ -574,10 +557,10 @@ private slots:
         QImage image;
         if (parts.contains(QStringLiteral("up pressed"))) {
             SkinTest::render(spin);
-            pressAt(spin, spinButtonCentre(spin, true));
+            WidgetStates::pressAt(spin, spinButtonCentre(spin, true));
             QWidget *window = spin->window();
             image = window->grab(QRect(spin->mapTo(window, QPoint()), spin->size())).toImage().convertToFormat(QImage::Format_ARGB32);
-            pressAt(spin, spinButtonCentre(spin, true), QEvent::MouseButtonRelease);
+            WidgetStates::releaseAt(spin, spinButtonCentre(spin, true));
         } else {
             image = SkinTest::render(spin);
         }

@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHoverEvent>
@@ -151,6 +154,32 @@ void refreshPins(QWidget *root)
     for (QObject *object : root->findChildren<QObject *>(QLatin1String(pinName)))
         if (auto *pin = dynamic_cast<StatePin *>(object))
             pin->apply();
+}
+
+void pressAt(QWidget *widget, const QPoint &pos)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+}
+
+void releaseAt(QWidget *widget, const QPoint &pos)
+{
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+QRect spinButtonRect(const QAbstractSpinBox *spin, bool up)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp
+        | QStyle::SC_SpinBoxDown;
+    option.buttonSymbols = spin->buttonSymbols();
+    option.frame = spin->hasFrame();
+    return spin->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                         up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spin);
 }
 
 void applyState(QWidget *widget, const QString &state)

@@ -11,9 +11,11 @@
 #include <functional>
 
 class QAbstractButton;
+class QAbstractSpinBox;
 class QAbstractItemView;
 class QModelIndex;
 class QPoint;
+class QRect;
 class QWidget;
 
 namespace WidgetStates {
@@ -41,6 +43,12 @@ void pinItemHover(QAbstractItemView *view, const QModelIndex &index);
 void pinHoverAt(QWidget *widget, const std::function<QPoint()> &where);
 // Puts pinned hovers back once `root` is shown and laid out.
 void refreshPins(QWidget *root);
+
+// A left-button press or release at `pos`, as the pointer delivers it.
+void pressAt(QWidget *widget, const QPoint &pos);
+void releaseAt(QWidget *widget, const QPoint &pos);
+// Where the style draws a spin box's up or down button.
+QRect spinButtonRect(const QAbstractSpinBox *spin, bool up);
 
 // Applies "normal", "hover", "focus", "pressed" or "disabled".
 void applyState(QWidget *widget, const QString &state);

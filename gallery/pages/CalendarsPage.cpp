@@ -18,16 +18,6 @@ namespace {
 
 const QDate shownDay(2024, 3, 12);
 
-QWidget *section(QWidget *page, const QString &title)
-{
-    auto *heading = new QLabel(title, page);
-    heading->setObjectName(QStringLiteral("galleryHeading"));
-    page->layout()->addWidget(heading);
-    auto *grid = new QWidget(page);
-    page->layout()->addWidget(grid);
-    return grid;
-}
-
 // Calendar pop-up columns.
 const QString dayHovered = QStringLiteral("day hovered");
 const QString daySelected = QStringLiteral("day selected");
@@ -75,19 +65,6 @@ const QString focusHover = QStringLiteral("focus + hover");
 const QString upHover = QStringLiteral("up hover");
 const QString downPressed = QStringLiteral("down pressed");
 
-QPoint spinButtonPoint(QWidget *spin, bool up)
-{
-    const int quarter = spin->height() / 4;
-    return QPoint(spin->width() - 16, up ? quarter + 2 : spin->height() - quarter - 2);
-}
-
-void pressAt(QWidget *widget, const QPoint &pos)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
-}
-
 template <typename Edit>
 QWidget *timeEdit(const QString &state)
 {
@@ -96,9 +73,9 @@ QWidget *timeEdit(const QString &state)
     edit->setTime(QTime(8, 30, 0));
     edit->setFixedWidth(130);
     if (state == upHover) {
-        WidgetStates::pinHoverAt(edit, [edit] { return spinButtonPoint(edit, true); });
+        WidgetStates::pinHoverAt(edit, [edit] { return WidgetStates::spinButtonRect(edit, true).center(); });
     } else if (state == downPressed) {
-        QTimer::singleShot(0, edit, [edit] { pressAt(edit, spinButtonPoint(edit, false)); });
+        QTimer::singleShot(0, edit, [edit] { WidgetStates::pressAt(edit, WidgetStates::spinButtonRect(edit, false).center()); });
     } else if (state == focusHover) {
         WidgetStates::markFocus(edit);
         WidgetStates::pinHover(edit);
@@ -124,17 +101,17 @@ QWidget *buildCalendarsPage()
     auto *page = new QWidget;
     new QVBoxLayout(page);
 
-    Gallery::StateGrid pop(section(page, QStringLiteral("Calendar pop-up (CCalendarWidget, CCalendarView)")),
+    Gallery::StateGrid pop(Gallery::addSection(page, QStringLiteral("Calendar pop-up (CCalendarWidget, CCalendarView)")),
                            {dayHovered, daySelected, selectedHovered, monthPage});
     pop.addRow(QStringLiteral("CCalendarWidget"), calendar);
 
-    Gallery::StateGrid pair(section(page, QStringLiteral("Begin-end calendar")), {range, rangeHovered});
+    Gallery::StateGrid pair(Gallery::addSection(page, QStringLiteral("Begin-end calendar")), {range, rangeHovered});
     pair.addRow(QStringLiteral("CBeginEndCalendarWidget"), beginEndCalendar);
 
     const QString hour = QStringLiteral("09 selected, 14 hovered");
     const QString minute = QStringLiteral("30 selected, 45 hovered");
     const QString time = QStringLiteral("time part");
-    Gallery::StateGrid pickers(section(page, QStringLiteral("Time pickers")), {time, hour, minute});
+    Gallery::StateGrid pickers(Gallery::addSection(page, QStringLiteral("Time pickers")), {time, hour, minute});
     pickers.addRow(QStringLiteral("pickers"), [=](const QString &s) -> QWidget * {
         if (s == time)
             return new CCalendarTimeWidget;
@@ -143,7 +120,7 @@ QWidget *buildCalendarsPage()
         return picker<CMinuteTimeEditPopup>(30, 45);
     });
 
-    Gallery::StateGrid edits(section(page, QStringLiteral("Time editors")),
+    Gallery::StateGrid edits(Gallery::addSection(page, QStringLiteral("Time editors")),
                              {normal, hover, focus, focusHover, upHover, downPressed, disabled});
     edits.addRow(QStringLiteral("CTimeEdit"), timeEdit<CTimeEdit>);
     edits.addRow(QStringLiteral("C3TimeEdit"), timeEdit<C3TimeEdit>);

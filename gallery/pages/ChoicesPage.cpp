@@ -48,13 +48,6 @@ QWidget *radioButton(bool selected, const QString &state)
     return radio;
 }
 
-void pressAt(QWidget *target, const QPoint &pos)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, pos, target->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
-}
-
 // An item view holding one checkable item.
 QWidget *itemView(Qt::CheckState check, const QString &state)
 {
@@ -77,7 +70,7 @@ QWidget *itemView(Qt::CheckState check, const QString &state)
         WidgetStates::pinItemHover(view, index);
     } else if (state == pressed) {
         view->doItemsLayout();
-        pressAt(view->viewport(), view->visualRect(index).center());
+        WidgetStates::pressAt(view->viewport(), view->visualRect(index).center());
     } else if (state == disabled) {
         view->setEnabled(false);
     }
@@ -98,7 +91,7 @@ QWidget *headerView(Qt::CheckState check, const QString &state)
     header->setCheckState(check);
     if (state == pressed) {
         // The sections have their places once the header is shown.
-        QTimer::singleShot(0, header, [header] { pressAt(header->viewport(), header->indicatorRect().center()); });
+        QTimer::singleShot(0, header, [header] { WidgetStates::pressAt(header->viewport(), header->indicatorRect().center()); });
     } else {
         WidgetStates::applyState(header, state);
     }

@@ -24,27 +24,10 @@ const QString open = QStringLiteral("pop-up open");
 const QString status1 = QStringLiteral("\"1\"");
 const QString status2 = QStringLiteral("\"2\"");
 
-QWidget *section(QWidget *page, const QString &title)
-{
-    auto *heading = new QLabel(title, page);
-    heading->setObjectName(QStringLiteral("galleryHeading"));
-    page->layout()->addWidget(heading);
-    auto *grid = new QWidget(page);
-    page->layout()->addWidget(grid);
-    return grid;
-}
-
 // Where the pointer rests over a combo box's drop-down button.
 QPoint dropDownPoint(QWidget *combo)
 {
     return QPoint(combo->width() - 14, combo->height() / 2);
-}
-
-// Where the pointer rests over a spin box's up or down button.
-QPoint spinButtonPoint(QWidget *spin, bool up)
-{
-    const int quarter = spin->height() / 4;
-    return QPoint(spin->width() - 16, up ? quarter + 2 : spin->height() - quarter - 2);
 }
 
 void fillItems(QComboBox *combo)
@@ -123,13 +106,6 @@ const QString atMaximum = QStringLiteral("at maximum");
 const QString atMaximumUpHover = QStringLiteral("at maximum,\nup hover");
 const QString atMinimum = QStringLiteral("at minimum");
 
-void pressAt(QWidget *widget, const QPoint &pos)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
-}
-
 void setRangeEnd(QAbstractSpinBox *spin, bool maximum)
 {
     if (auto *box = qobject_cast<QSpinBox *>(spin))
@@ -144,11 +120,11 @@ QWidget *spin(QAbstractSpinBox *widget, const QString &state)
 {
     widget->setFixedSize(qobject_cast<CDateTimeEdit *>(widget) ? 180 : 130, 30);
     if (state == upHover || state == atMaximumUpHover) {
-        WidgetStates::pinHoverAt(widget, [widget] { return spinButtonPoint(widget, true); });
+        WidgetStates::pinHoverAt(widget, [widget] { return WidgetStates::spinButtonRect(widget, true).center(); });
     } else if (state == downPressed) {
         // The press steps once; the held button repeats only after a pause,
         // and the range is wide enough for a long hold.
-        QTimer::singleShot(0, widget, [widget] { pressAt(widget, spinButtonPoint(widget, false)); });
+        QTimer::singleShot(0, widget, [widget] { WidgetStates::pressAt(widget, WidgetStates::spinButtonRect(widget, false).center()); });
     } else if (state == focusHover) {
         WidgetStates::markFocus(widget);
         WidgetStates::pinHover(widget);
@@ -209,7 +185,7 @@ QWidget *buildComboSpinPage()
     auto *page = new QWidget;
     new QVBoxLayout(page);
 
-    Gallery::StateGrid combos(section(page, QStringLiteral("Combo boxes and calendar date editors")),
+    Gallery::StateGrid combos(Gallery::addSection(page, QStringLiteral("Combo boxes and calendar date editors")),
                               {normal, hover, buttonHover, focus, open, disabled});
     combos.addRow(QStringLiteral("CComboBox"), [](const QString &s) { return combo<CComboBox>(s); });
     combos.addRow(QStringLiteral("CPathComboBox"), [](const QString &s) { return combo<CPathComboBox>(s); });
@@ -224,7 +200,7 @@ QWidget *buildComboSpinPage()
         return s == normal || s == disabled ? combo<CScheduleComBoBox>(s) : nullptr;
     });
 
-    Gallery::StateGrid spins(section(page, QStringLiteral("Spin boxes and stepping date and time editors")),
+    Gallery::StateGrid spins(Gallery::addSection(page, QStringLiteral("Spin boxes and stepping date and time editors")),
                              {normal, hover, focus, focusHover, upHover, downPressed, atMaximum, atMaximumUpHover,
                               atMinimum, disabled});
     spins.addRow(QStringLiteral("CSpinBox"), intSpin);
@@ -236,7 +212,7 @@ QWidget *buildComboSpinPage()
     });
 
     const QString lists = QStringLiteral("drop-down list");
-    Gallery::StateGrid others(section(page, QStringLiteral("Drop-down lists and group boxes")),
+    Gallery::StateGrid others(Gallery::addSection(page, QStringLiteral("Drop-down lists and group boxes")),
                               {lists, normal, disabled});
     others.addRow(QStringLiteral("CListView"), [lists](const QString &s) { return s == lists ? dropDownList<CListView>() : nullptr; });
     others.addRow(QStringLiteral("C3ListView"), [lists](const QString &s) { return s == lists ? dropDownList<C3ListView>() : nullptr; });

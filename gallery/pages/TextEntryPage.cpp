@@ -137,22 +137,12 @@ QWidget *statusField<ValidateStatusEdit>(const QString &column, const char *prop
     return field;
 }
 
-QWidget *section(QWidget *page, const QString &title)
-{
-    auto *heading = new QLabel(title, page);
-    heading->setObjectName(QStringLiteral("galleryHeading"));
-    page->layout()->addWidget(heading);
-    auto *grid = new QWidget(page);
-    page->layout()->addWidget(grid);
-    return grid;
-}
-
 QWidget *buildTextEntryPage()
 {
     auto *page = new QWidget;
     new QVBoxLayout(page);
 
-    Gallery::StateGrid fields(section(page, QStringLiteral("Entry fields")),
+    Gallery::StateGrid fields(Gallery::addSection(page, QStringLiteral("Entry fields")),
                               {normal, hover, focus, focusHover, pressed, disabled});
     fields.addRow(QStringLiteral("CLineEdit"), edit<CLineEdit>);
     fields.addRow(QStringLiteral("CFancyLineEdit"), edit<CFancyLineEdit>);
@@ -160,7 +150,7 @@ QWidget *buildTextEntryPage()
     fields.addRow(QStringLiteral("CSearchLineEdit text"), [](const QString &s) { return searchField(s, false); });
     fields.addRow(QStringLiteral("CSearchLineEdit magnifier"), [](const QString &s) { return searchField(s, true); });
 
-    Gallery::StateGrid status(section(page, QStringLiteral("Status-bearing fields (LineEditStatus)")),
+    Gallery::StateGrid status(Gallery::addSection(page, QStringLiteral("Status-bearing fields (LineEditStatus)")),
                               {unset, valid, validHover, invalid, invalidHover, other, validFocus, validDisabled});
     status.addRow(QStringLiteral("CStatusLineEdit"), [](const QString &c) { return statusField<CStatusLineEdit>(c); });
     status.addRow(QStringLiteral("ValidateStatusEdit"), [](const QString &c) { return statusField<ValidateStatusEdit>(c); });
