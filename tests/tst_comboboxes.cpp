@@ -123,16 +123,6 @@ QAbstractSpinBox *makeSpin(const QString &className, QWidget *parent)
     return spin;
 }
 
-void setRangeEnd(QAbstractSpinBox *spin, bool maximum)
-{
-    if (auto *box = qobject_cast<QSpinBox *>(spin))
-        box->setValue(maximum ? box->maximum() : box->minimum());
-    else if (auto *box = qobject_cast<QDoubleSpinBox *>(spin))
-        box->setValue(maximum ? box->maximum() : box->minimum());
-    else if (auto *edit = qobject_cast<QDateTimeEdit *>(spin))
-        edit->setDateTime(maximum ? edit->maximumDateTime() : edit->minimumDateTime());
-}
-
 // Renders `widget` in `states` ("hover", "focus", "disabled", "open",
 // joined by "+").
 QImage renderIn(QWidget *widget, const QString &states)
@@ -546,7 +536,7 @@ private slots:
         const QStringList parts = condition.split(QLatin1Char('+'), Qt::SkipEmptyParts);
         for (const QString &part : parts) {
             if (part == QLatin1String("maximum") || part == QLatin1String("minimum"))
-                setRangeEnd(spin, part == QLatin1String("maximum"));
+                WidgetStates::setToRangeEnd(spin, part == QLatin1String("maximum"));
             else if (part == QLatin1String("disabled"))
                 spin->setEnabled(false);
             else if (part == QLatin1String("up hover") || part == QLatin1String("down hover")) {

@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QCoreApplication>
@@ -168,6 +171,16 @@ void releaseAt(QWidget *widget, const QPoint &pos)
     QMouseEvent release(QEvent::MouseButtonRelease, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &release);
+}
+
+void setToRangeEnd(QAbstractSpinBox *spin, bool maximum)
+{
+    if (auto *box = qobject_cast<QSpinBox *>(spin))
+        box->setValue(maximum ? box->maximum() : box->minimum());
+    else if (auto *box = qobject_cast<QDoubleSpinBox *>(spin))
+        box->setValue(maximum ? box->maximum() : box->minimum());
+    else if (auto *edit = qobject_cast<QDateTimeEdit *>(spin))
+        edit->setDateTime(maximum ? edit->maximumDateTime() : edit->minimumDateTime());
 }
 
 QRect spinButtonRect(const QAbstractSpinBox *spin, bool up)

@@ -47,6 +47,8 @@ void refreshPins(QWidget *root);
 // A left-button press or release at `pos`, as the pointer delivers it.
 void pressAt(QWidget *widget, const QPoint &pos);
 void releaseAt(QWidget *widget, const QPoint &pos);
+// Sets a spin box or date/time editor to the top or bottom of its range.
+void setToRangeEnd(QAbstractSpinBox *spin, bool maximum);
 // Where the style draws a spin box's up or down button.
 QRect spinButtonRect(const QAbstractSpinBox *spin, bool up);
 

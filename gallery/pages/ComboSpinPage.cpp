@@ -106,16 +106,6 @@ const QString atMaximum = QStringLiteral("at maximum");
 const QString atMaximumUpHover = QStringLiteral("at maximum,\nup hover");
 const QString atMinimum = QStringLiteral("at minimum");
 
-void setRangeEnd(QAbstractSpinBox *spin, bool maximum)
-{
-    if (auto *box = qobject_cast<QSpinBox *>(spin))
-        box->setValue(maximum ? box->maximum() : box->minimum());
-    else if (auto *box = qobject_cast<QDoubleSpinBox *>(spin))
-        box->setValue(maximum ? box->maximum() : box->minimum());
-    else if (auto *edit = qobject_cast<QDateTimeEdit *>(spin))
-        edit->setDateTime(maximum ? edit->maximumDateTime() : edit->minimumDateTime());
-}
-
 QWidget *spin(QAbstractSpinBox *widget, const QString &state)
 {
     widget->setFixedSize(qobject_cast<CDateTimeEdit *>(widget) ? 180 : 130, 30);
@@ -132,9 +122,9 @@ QWidget *spin(QAbstractSpinBox *widget, const QString &state)
         WidgetStates::applyState(widget, state);
     }
     if (state == atMaximum || state == atMaximumUpHover)
-        setRangeEnd(widget, true);
+        WidgetStates::setToRangeEnd(widget, true);
     else if (state == atMinimum)
-        setRangeEnd(widget, false);
+        WidgetStates::setToRangeEnd(widget, false);
     return widget;
 }
 
