@@ -31,6 +31,17 @@ QString slug(const QString &title)
     return result;
 }
 
+// The offscreen platform remarks on every window feature it lacks; those
+// remarks say nothing about the skin, so screenshots are taken quietly.
+QtMessageHandler defaultHandler = nullptr;
+
+void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    defaultHandler(type, context, message);
+}
+
 QWidget *buildPage(const Gallery::Page &page)
 {
     QWidget *widget = page.build();
@@ -156,8 +167,11 @@ int main(int argc, char *argv[])
         app.setStyleSheet(SkinHost::combinedStyleSheet() + QLatin1String(galleryChrome));
     }
 
-    if (parser.isSet(screenshotOption))
+    if (parser.isSet(screenshotOption)) {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            defaultHandler = qInstallMessageHandler(quietOffscreen);
         return takeScreenshots(parser.value(screenshotOption), skinName);
+    }
 
     QTabWidget window;
     window.setWindowTitle(skinName);
