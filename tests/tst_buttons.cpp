@@ -38,15 +38,7 @@ QImage renderButton(const QString &className, const QString &states)
     QAbstractButton *button = makeButton(className);
     button->setParent(&window);
     button->setGeometry(10, 10, 100, 32);
-    bool focus = false;
-    for (const QString &state : states.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
-        if (state == QLatin1String("focus"))
-            focus = true;
-        else
-            WidgetStates::applyState(button, state);
-    }
-    const QImage image = focus ? SkinTest::renderFocused(button) : SkinTest::render(&window).copy(button->geometry());
-    return image;
+    return SkinTest::renderInStates(button, states);
 }
 
 const QColor white(255, 255, 255);

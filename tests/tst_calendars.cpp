@@ -309,14 +309,7 @@ private slots:
         auto *edit = new C3TimeEdit(&window);
         edit->setTime(QTime(8, 30));
         edit->setGeometry(8, 8, 150, 32);
-        bool focus = false;
-        for (const QString &state : states.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
-            if (state == QLatin1String("focus"))
-                focus = true;
-            else
-                WidgetStates::applyState(edit, state);
-        }
-        const QImage image = focus ? SkinTest::renderFocused(edit) : SkinTest::render(edit);
+        const QImage image = SkinTest::renderInStates(edit, states);
         SKIN_COMPARE_COLOUR(pixel(image, 0, image.height() / 2), edge);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, image.height() - 1), edge);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, 2), background);

@@ -60,14 +60,7 @@ QImage renderButton(Button *button, const QString &states, QRect *indicator)
     button->setParent(&window);
     button->move(10, 10);
     button->resize(button->sizeHint());
-    bool focus = false;
-    for (const QString &state : states.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
-        if (state == QLatin1String("focus"))
-            focus = true;
-        else
-            WidgetStates::applyState(button, state);
-    }
-    const QImage image = focus ? SkinTest::renderFocused(button) : SkinTest::render(button);
+    const QImage image = SkinTest::renderInStates(button, states);
     *indicator = button->indicatorRect();
     button->setParent(nullptr);
     return image;

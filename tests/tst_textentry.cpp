@@ -53,14 +53,7 @@ QWidget *makeField(const QString &className, QWidget *parent)
 // "pressed", "disabled", joined by "+".
 QImage renderIn(QWidget *widget, const QString &states)
 {
-    bool focus = false;
-    for (const QString &state : states.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
-        if (state == QLatin1String("focus"))
-            focus = true;
-        else
-            WidgetStates::applyState(widget, state);
-    }
-    return focus ? SkinTest::renderFocused(widget) : SkinTest::render(widget);
+    return SkinTest::renderInStates(widget, states);
 }
 
 void setStatus(QWidget *field, const char *property, const QString &status)

@@ -195,17 +195,20 @@ QRect spinButtonRect(const QAbstractSpinBox *spin, bool up)
                                          up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spin);
 }
 
-void applyState(QWidget *widget, const QString &state)
+void applyState(QWidget *widget, const QString &states)
 {
-    if (state == StateName::hover) {
-        pinHover(widget);
-    } else if (state == StateName::focus) {
-        markFocus(widget);
-    } else if (state == StateName::pressed) {
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            pinPressed(button);
-    } else if (state == StateName::disabled) {
-        widget->setEnabled(false);
+    for (const QString &part : states.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
+        const QString state = part.trimmed();
+        if (state == StateName::hover) {
+            pinHover(widget);
+        } else if (state == StateName::focus) {
+            markFocus(widget);
+        } else if (state == StateName::pressed) {
+            if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                pinPressed(button);
+        } else if (state == StateName::disabled) {
+            widget->setEnabled(false);
+        }
     }
 }
 

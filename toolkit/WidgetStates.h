@@ -52,7 +52,8 @@ void setToRangeEnd(QAbstractSpinBox *spin, bool maximum);
 // Where the style draws a spin box's up or down button.
 QRect spinButtonRect(const QAbstractSpinBox *spin, bool up);
 
-// Applies "normal", "hover", "focus", "pressed" or "disabled".
-void applyState(QWidget *widget, const QString &state);
+// Applies "normal", "hover", "focus", "pressed" or "disabled", or several
+// of them joined by "+" ("focus + hover").
+void applyState(QWidget *widget, const QString &states);
 
 } // namespace WidgetStates

@@ -16,13 +16,6 @@ namespace {
 
 const QString focusHover = QStringLiteral("focus + hover");
 
-// Applies a column's states, "+"-joined.
-void applyStates(QWidget *widget, const QString &states)
-{
-    for (const QString &state : states.split(QLatin1Char('+'), Qt::SkipEmptyParts))
-        WidgetStates::applyState(widget, state.trimmed());
-}
-
 template <typename Edit>
 QWidget *edit(const QString &state)
 {
@@ -31,7 +24,7 @@ QWidget *edit(const QString &state)
     auto *widget = new Edit;
     widget->setText(QStringLiteral("Camera 01"));
     widget->setFixedSize(150, 28);
-    applyStates(widget, state);
+    WidgetStates::applyState(widget, state);
     return widget;
 }
 
@@ -43,7 +36,7 @@ QWidget *edit<CTextEdit>(const QString &state)
     auto *widget = new CTextEdit;
     widget->setPlainText(QStringLiteral("Entrance, north side\nsecond line"));
     widget->setFixedSize(150, 56);
-    applyStates(widget, state);
+    WidgetStates::applyState(widget, state);
     return widget;
 }
 
@@ -59,11 +52,11 @@ QWidget *searchField(const QString &state, bool button)
     } else if (button) {
         if (state == focus || state == focusHover)
             return nullptr;  // the magnifier takes no focus
-        applyStates(field->searchButton(), state);
+        WidgetStates::applyState(field->searchButton(), state);
     } else {
         if (state == pressed)
             return nullptr;
-        applyStates(field->lineEdit(), state);
+        WidgetStates::applyState(field->lineEdit(), state);
     }
     return field;
 }

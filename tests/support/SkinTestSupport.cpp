@@ -227,6 +227,15 @@ ProgramRun runProgram(const QString &program, const QStringList &arguments, int 
             QString::fromLocal8Bit(process.readAllStandardOutput()), errors.join(QLatin1Char('\n'))};
 }
 
+QImage renderInStates(QWidget *widget, const QString &states)
+{
+    WidgetStates::applyState(widget, states);
+    bool focus = false;
+    for (const QString &state : states.split(QLatin1Char('+'), Qt::SkipEmptyParts))
+        focus |= state.trimmed() == WidgetStates::StateName::focus;
+    return focus ? renderFocused(widget) : render(widget);
+}
+
 QColor pixel(const QImage &image, int x, int y)
 {
     return QColor::fromRgba(image.pixel(x, y));

@@ -56,6 +56,9 @@ QImage render(QWidget *widget);
 // from the keyboard also makes the base style draw its focus frames.
 enum class FocusBy { Pointer, Keyboard };
 QImage renderFocused(QWidget *widget, FocusBy how = FocusBy::Pointer);
+// Applies "+"-joined states ("pressed+hover") and renders, with focus if
+// "focus" is among them.
+QImage renderInStates(QWidget *widget, const QString &states);
 
 // Runs one of the project's programs to its end (at most `timeoutMs`). The
 // offscreen platform's remarks about window hints are dropped from stderr.
