@@ -8,9 +8,10 @@
 // classes add only what the sheets test or set and the children the rules
 // reach by object name, spelled as the host spells them.
 //
-// Each widget family's stand-ins live in a header and source of their own,
-// toolkit/<Family>.h and .cpp; this header includes them all, and the gallery
-// and the tests include only this one.
+// Each widget family's stand-ins live in a header of their own,
+// toolkit/<Family>.h, with toolkit/<Family>.cpp where they have code; this
+// header includes them all, and the gallery and the tests include only this
+// one.
 
 #include "BaseWidgets.h"
 #include "Buttons.h"
