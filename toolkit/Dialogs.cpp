@@ -1,12 +1,30 @@
 #include "Dialogs.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QMovie>
 #include <QPainter>
 #include <QVBoxLayout>
 
 namespace QuorGUIToolkit {
 
 namespace {
+
+// Where the host loads the Dialog family's pictures.
+QString dialogPicture(const char *file)
+{
+    return QStringLiteral(":/QuorGUIToolkit/Dialog/Images/Dialog/") + QLatin1String(file);
+}
+
+// A page button's arrow: its normal picture, and its disabled one for the
+// disabled button.
+QIcon pageArrow(const char *picture, const char *disabledPicture)
+{
+    QIcon icon;
+    icon.addFile(dialogPicture(picture), QSize(), QIcon::Normal);
+    icon.addFile(dialogPicture(disabledPicture), QSize(), QIcon::Disabled);
+    return icon;
+}
 
 QPushButton *namedPushButton(const char *name, const QString &text, QWidget *parent)
 {
@@ -46,12 +64,19 @@ InformationParts buildInformationParts(QDialog *dialog, QVBoxLayout *outer)
 
     auto *pages = new QHBoxLayout;
     pages->setSpacing(2);
-    parts.pHomePageBtn = namedPushButton("pHomePageBtn", QStringLiteral("|<"), parts.widget);
-    parts.pPreviousBtn = namedPushButton("pPreviousBtn", QStringLiteral("<"), parts.widget);
+    const struct { QPushButton **button; const char *name, *picture, *disabledPicture; } pageButtons[] = {
+        {&parts.pHomePageBtn, "pHomePageBtn", "HomePage.png", "HomePageDisabled.png"},
+        {&parts.pPreviousBtn, "pPreviousBtn", "PreviousPage.png", "PreviousPageDisabled.png"},
+        {&parts.pNextBtn, "pNextBtn", "NextPage.png", "NextPageDisabled.png"},
+        {&parts.pLastPageBtn, "pLastPageBtn", "LastPage.png", "LastPageDisabled.png"},
+    };
+    for (const auto &page : pageButtons) {
+        *page.button = namedPushButton(page.name, QString(), parts.widget);
+        (*page.button)->setIcon(pageArrow(page.picture, page.disabledPicture));
+        (*page.button)->setIconSize(QSize(24, 24));
+    }
     parts.m_pLabelPage = namedLabel("m_pLabelPage", QStringLiteral("1/1"), parts.widget);
     parts.m_pLabelPage->setAlignment(Qt::AlignCenter);
-    parts.pNextBtn = namedPushButton("pNextBtn", QStringLiteral(">"), parts.widget);
-    parts.pLastPageBtn = namedPushButton("pLastPageBtn", QStringLiteral(">|"), parts.widget);
     for (QPushButton *button : {parts.pHomePageBtn, parts.pPreviousBtn})
         pages->addWidget(button);
     pages->addWidget(parts.m_pLabelPage, 1);
@@ -130,12 +155,26 @@ CBaseDialogWithBottom::CBaseDialogWithBottom(QWidget *parent)
 
 CChaseDialog::CChaseDialog(QWidget *parent)
     : QDialog(parent)
-    , m_textLabel(new QLabel(tr("Loading..."), this))
+    , m_movieLabel(new QLabel(this))
 {
-    m_textLabel->setAlignment(Qt::AlignCenter);
+    m_movieLabel->setAlignment(Qt::AlignCenter);
+    m_movieLabel->setMovie(new QMovie(dialogPicture("Loading.gif"), QByteArray(), m_movieLabel));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
-    layout->addWidget(m_textLabel);
+    layout->addWidget(m_movieLabel);
+}
+
+void CChaseDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_movieLabel->movie()->start();
+}
+
+void CChaseDialog::hideEvent(QHideEvent *event)
+{
+    // Starts again from its first frame when the dialog is shown again.
+    m_movieLabel->movie()->stop();
+    QDialog::hideEvent(event);
 }
 
 CWarningDlg::CWarningDlg(QWidget *parent)

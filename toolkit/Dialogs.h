@@ -70,16 +70,21 @@ private:
     CSecondaryButton *m_pCancelBtn;
 };
 
-// The chase dialog: a translucent wait window; the host draws its animation.
+// The chase dialog: a translucent wait window whose label plays the wait
+// indicator, Loading.gif, while the dialog is shown.
 class CChaseDialog : public QDialog
 {
     Q_OBJECT
 public:
     explicit CChaseDialog(QWidget *parent = nullptr);
-    QLabel *textLabel() const { return m_textLabel; }
+    QLabel *movieLabel() const { return m_movieLabel; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    QLabel *m_textLabel;
+    QLabel *m_movieLabel;
 };
 
 // A warning message box: a base dialog with a bottom bar whose message, the
@@ -99,6 +104,8 @@ private:
 
 // The children both information windows share: the picture, its path, the
 // page label and the four page buttons inside the content widget "widget".
+// The page buttons show the first, previous, next and last page arrows, each
+// with its own picture for the disabled button.
 struct InformationParts
 {
     QWidget *widget = nullptr;
