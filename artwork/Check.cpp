@@ -210,14 +210,21 @@ QStringList checkRowColours(const Inventory::Entry &entry, const QImage &picture
         // A picture drawn by hand in vectors meets its colours after
         // anti-aliasing; a pixel picture meets them exactly, a gradient at its ends.
         const int tolerance = entry.isSvg() || line.kind == Inventory::RowColour::Gradient ? 6 : 3;
-        const QRgb wanted = qRgba(int(line.rgb >> 16) & 0xFF, int(line.rgb >> 8) & 0xFF, int(line.rgb) & 0xFF, line.alpha);
+        // A colour the description gives without its strength ("a faint
+        // glow") is looked for in every pixel that is not nearly clear.
+        const bool anyAlpha = line.alpha < 0;
+        const QRgb wanted = qRgba(int(line.rgb >> 16) & 0xFF, int(line.rgb >> 8) & 0xFF, int(line.rgb) & 0xFF,
+                                  anyAlpha ? 255 : line.alpha);
         int nearest = 256;
         QRgb nearestPixel = 0;
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
                 const QRgb p = picture.pixel(x, y);
+                if (anyAlpha && qAlpha(p) < 16)
+                    continue;
+                const int alphaDifference = anyAlpha ? 0 : qAbs(qAlpha(p) - qAlpha(wanted));
                 const int d = qMax(qMax(qAbs(qRed(p) - qRed(wanted)), qAbs(qGreen(p) - qGreen(wanted))),
-                                   qMax(qAbs(qBlue(p) - qBlue(wanted)), qAbs(qAlpha(p) - qAlpha(wanted))));
+                                   qMax(qAbs(qBlue(p) - qBlue(wanted)), alphaDifference));
                 if (d < nearest) {
                     nearest = d;
                     nearestPixel = p;
@@ -226,7 +233,8 @@ QStringList checkRowColours(const Inventory::Entry &entry, const QImage &picture
         }
         if (nearest > tolerance)
             problems << QStringLiteral("%1: no pixel within %2 of %3 at alpha %4 (nearest %5 at alpha %6)")
-                            .arg(entry.imagePath()).arg(tolerance).arg(hex(wanted)).arg(line.alpha)
+                            .arg(entry.imagePath()).arg(tolerance).arg(hex(wanted))
+                            .arg(anyAlpha ? QStringLiteral("any") : QString::number(line.alpha))
                             .arg(hex(nearestPixel)).arg(qAlpha(nearestPixel));
     }
     return problems;

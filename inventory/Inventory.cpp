@@ -178,9 +178,9 @@ bool readRowColours(const QString &file, QVector<RowColour> *colours, QString *e
                 return false;
             }
             bool ok = true;
-            colour.alpha = f[3] == QLatin1String("-") ? 255 : f[3].toInt(&ok);
-            if (!ok || colour.alpha < 0 || colour.alpha > 255) {
-                *error = where + QStringLiteral("alpha '%1' is not 0 to 255 or '-'").arg(f[3]);
+            colour.alpha = f[3] == QLatin1String("-") ? 255 : f[3] == QLatin1String("any") ? -1 : f[3].toInt(&ok);
+            if (!ok || colour.alpha < -1 || colour.alpha > 255) {
+                *error = where + QStringLiteral("alpha '%1' is not 0 to 255, '-' or 'any'").arg(f[3]);
                 return false;
             }
         } else {

@@ -51,7 +51,8 @@ struct RowColour
     QString image;       // below Images/
     Kind kind = Colour;
     quint32 rgb = 0;     // 0xRRGGBB (Colour, Gradient)
-    int alpha = 255;     // the alpha the colour is seen at (Colour, Gradient)
+    int alpha = 255;     // the alpha the colour is seen at (Colour, Gradient); -1: any
+
     double opacity = 1;  // the largest alpha, 0..1 (Opacity)
     QString text;        // the line as written, for messages
 };
