@@ -38,6 +38,10 @@
 #include <QTreeView>
 #include <QWidget>
 
+// ---- Tabs and tool boxes ---------------------------------------------------
+#include "Tab.h"
+#include "ToolBox.h"
+
 class QStackedWidget;
 class QStandardItemModel;
 
