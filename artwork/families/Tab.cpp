@@ -224,22 +224,20 @@ QImage moreButtonSelected()
     return moreButton(selectedTop, selectedBottom, colour("#FFFFFF"));
 }
 
-const PngFormat interlacedRgb8{PngColourType::Rgb, 8, true};
-
 const FamilyRegistration registration({
-    {"Tab", "SideTab.png", sideTabSize, rgb8(), sideTab, {}, {}},
-    {"Tab", "SideTabSel.png", sideTabSize, rgba8(), sideTabSelected, {}, {}},
-    {"Tab", "Tab.png", lightTabSize, interlacedRgb8, lightTab, {}, {}},
-    {"Tab", "TabBg.png", QSize(6, 45), rgba8(), stripBackground, {}, {}},
-    {"Tab", "TabClose.png", closeGlyphSize, rgba8(), closeGlyph, {}, {}},
-    {"Tab", "TabCloseHover.png", closeGlyphSize, rgba8(), closeGlyphHover, {}, {}},
-    {"Tab", "TabHover.png", lightTabSize, interlacedRgba8(), lightTabHover, {}, {}},
-    {"Tab", "TabLine.png", QSize(2, 23), rgba8(), tabLine, {}, {}},
-    {"Tab", "TabMoreButton.png", moreButtonSize, rgb8(), moreButtonNormal, {}, {}},
-    {"Tab", "TabMoreButtonHover.png", moreButtonSize, rgb8(), moreButtonHover, {}, {}},
-    {"Tab", "TabMoreButtonSelected.png", moreButtonSize, rgb8(), moreButtonSelected, {}, {}},
-    {"Tab", "TabSel.png", lightTabSize, interlacedRgba8(), lightTabSelected, {}, {}},
-    {"Tab", "TabSelected.png", QSize(9, 40), rgb8(), selectedTab, {}, {}},
+    {"Tab", "SideTab.png", sideTab},
+    {"Tab", "SideTabSel.png", sideTabSelected},
+    {"Tab", "Tab.png", lightTab},
+    {"Tab", "TabBg.png", stripBackground},
+    {"Tab", "TabClose.png", closeGlyph},
+    {"Tab", "TabCloseHover.png", closeGlyphHover},
+    {"Tab", "TabHover.png", lightTabHover},
+    {"Tab", "TabLine.png", tabLine},
+    {"Tab", "TabMoreButton.png", moreButtonNormal},
+    {"Tab", "TabMoreButtonHover.png", moreButtonHover},
+    {"Tab", "TabMoreButtonSelected.png", moreButtonSelected},
+    {"Tab", "TabSel.png", lightTabSelected},
+    {"Tab", "TabSelected.png", selectedTab},
 });
 
 } // namespace

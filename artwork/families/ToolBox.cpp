@@ -94,10 +94,10 @@ QImage subBar()
 }
 
 const FamilyRegistration registration({
-    {"ToolBox", "ToolBox.png", barSize, rgb8(), plainBar, {}, {}},
-    {"ToolBox", "ToolBoxCollapse.png", barSize, rgb8(), collapseBar, {}, {}},
-    {"ToolBox", "ToolBoxExpand.png", barSize, rgb8(), expandBar, {}, {}},
-    {"ToolBox", "ToolBoxSub.png", QSize(230, 27), rgb8(), subBar, {}, {}},
+    {"ToolBox", "ToolBox.png", plainBar},
+    {"ToolBox", "ToolBoxCollapse.png", collapseBar},
+    {"ToolBox", "ToolBoxExpand.png", expandBar},
+    {"ToolBox", "ToolBoxSub.png", subBar},
 });
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "Tab.h"
+#include "Tabs.h"
 
 #include <QEvent>
 #include <QHoverEvent>

@@ -1,4 +1,4 @@
-#include "ToolBox.h"
+#include "ToolBoxes.h"
 
 #include <QApplication>
 #include <QLayout>
