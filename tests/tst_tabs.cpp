@@ -828,6 +828,21 @@ private slots:
             SKIN_COMPARE_COLOUR(pixel(image, p.x(), p.y()), SkinTest::backdrop);
     }
 
+    // The custom tool box stands its tabs and pages where Qt's tool box does,
+    // so both take the rules alike.
+    void customToolBoxLaysOutAsQtDoes()
+    {
+        const QStringList titles = {QStringLiteral("Cameras"), QStringLiteral("Views"), QStringLiteral("Maps")};
+        ToolBoxWindow qtBox(QStringLiteral("CToolBox"), titles);
+        ToolBoxWindow customBox(QStringLiteral("CCustomToolBox"), titles);
+        const QImage qtImage = qtBox.render();
+        const QImage customImage = customBox.render();
+        for (int i = 0; i < titles.size(); ++i)
+            QCOMPARE(customBox.tab(i)->geometry(), qtBox.tab(i)->geometry());
+        QCOMPARE(customBox.scrollArea(0)->geometry(), qtBox.scrollArea(0)->geometry());
+        QCOMPARE(customImage, qtImage);
+    }
+
     // Other scroll areas keep their frame.
     void scrollAreasElsewhereKeepTheirFrame()
     {

@@ -93,9 +93,9 @@ void CToolBoxButton::paintEvent(QPaintEvent *)
 CCustomToolBox::CCustomToolBox(QWidget *parent)
     : QFrame(parent)
 {
+    // Laid out as Qt's tool box lays out its tabs and pages.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
 }
 
 int CCustomToolBox::addItem(QWidget *page, const QString &text)
