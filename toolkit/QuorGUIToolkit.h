@@ -22,3 +22,5 @@
 #include "ItemViews.h"
 #include "Menus.h"
 #include "Dialogs.h"
+#include "Tabs.h"
+#include "ToolBoxes.h"
