@@ -4,6 +4,8 @@
 // loader, cast its root object to the skin interface, read the skin's sheets
 // from the resource system and apply them.
 
+#include <QColor>
+#include <QPalette>
 #include <QPluginLoader>
 #include <QString>
 #include <QStringList>
@@ -41,6 +43,14 @@ public:
 
     // Every sheet of sheetOrder(), concatenated in that order.
     static QString combinedStyleSheet();
+
+    // What the host supplies that no sheet sets: the dark window colours of
+    // every widget the sheets leave to the palette, `base` changed in the
+    // roles the skin relies on.
+    static QPalette hostPalette(QPalette base);
+    // The colour of the host's pages behind the widgets (the palette's
+    // window colour).
+    static QColor pageBackground();
 
 private:
     QPluginLoader m_loader;
