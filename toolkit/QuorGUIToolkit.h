@@ -848,3 +848,6 @@ private:
 };
 
 } // namespace QuorGUIToolkit
+
+// The families whose stand-ins have headers of their own.
+#include "TimeSlider.h"

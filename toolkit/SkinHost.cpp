@@ -59,6 +59,10 @@ QStringList SkinHost::sheetOrder()
         QStringLiteral("Radio.qss"),
         QStringLiteral("Menu.qss"),
         QStringLiteral("Dialog.qss"),
+        // After Button.qss: the time bar's named push buttons are the toolkit's
+        // push buttons, and its rules, carrying object names, outrank the push
+        // button's own wherever both set a property.
+        QStringLiteral("TimeSlider.qss"),
     };
 }
 
