@@ -304,6 +304,7 @@ void CMultiChartView::build()
     m_filter->setFixedSize(filterButtonSize);
     m_calendar->setFixedSize(calendarButtonSize);
     m_calendar->setText(QStringLiteral("2024-05-17"));
+    m_calendar->setFont(pixelFont(m_calendar->font(), 12));
 
     m_filterPopup = new CTimeSliderFilterPopup(this);
     m_filterPopup->setWindowFlags(Qt::Popup);
@@ -466,21 +467,37 @@ void CMultiChartView::paintEvent(QPaintEvent *)
         painter.drawText(rowRect(channel).adjusted(8, 0, 0, 0).intersected(leftChartRect()),
                          Qt::AlignLeft | Qt::AlignVCenter, m_channels[channel]);
 
-    paintAxis(painter);
-
+    // The playback time and the time under the pointer stand on the top band
+    // beside their lines; axis labels they would cover are left out.
     const int mid = midLineX();
+    QVector<QPair<QRect, QString>> flags;
+    if (!chart.isEmpty())
+        flags.append({timeFlagRect(mid, timeOfDayText(m_window.playbackSecond)), timeOfDayText(m_window.playbackSecond)});
+    if (m_pointerX && chart.contains(*m_pointerX, chart.top()) && qAbs(*m_pointerX - mid) > 2) {
+        const QString text = timeOfDayText(m_window.secondAt(*m_pointerX, chart.left(), chart.width()));
+        flags.append({timeFlagRect(*m_pointerX, text), text});
+    }
+    QVector<QRect> covered;
+    for (const auto &flag : flags)
+        covered.append(flag.first);
+    paintAxis(painter, covered);
+
+    if (chart.isEmpty())
+        return;
     painter.setPen(m_colours.midLine);
     painter.drawLine(mid, 0, mid, height() - 1);
-    paintTimeFlag(painter, mid, timeOfDayText(m_window.playbackSecond), m_colours.midLineTimeText);
-    if (m_pointerX && chart.contains(*m_pointerX, chart.top()) && qAbs(*m_pointerX - mid) > 2)
-        paintTimeFlag(painter, *m_pointerX, timeOfDayText(m_window.secondAt(*m_pointerX, chart.left(), chart.width())),
-                      m_colours.mouseText);
+    painter.setFont(timeFlagFont());
+    for (int i = 0; i < flags.size(); ++i) {
+        painter.setPen(i == 0 ? m_colours.midLineTimeText : m_colours.mouseText);
+        painter.drawText(flags[i].first, Qt::AlignCenter, flags[i].second);
+    }
 }
 
 // The time axis: a scale line at every step along the bottom of the top band,
 // longer at labelled steps; the labelled steps carry their time in the axis
-// text, the half steps between them in the small axis text.
-void CMultiChartView::paintAxis(QPainter &painter)
+// text, the half steps between them in the small axis text. Labels that would
+// leave the axis or run into `covered` are left out.
+void CMultiChartView::paintAxis(QPainter &painter, const QVector<QRect> &covered)
 {
     const QRect axis = axisRect();
     if (axis.width() <= 0 || m_window.spanSeconds <= 0)
@@ -502,28 +519,37 @@ void CMultiChartView::paintAxis(QPainter &painter)
         const int length = labelled ? 8 : half ? 6 : 3;
         painter.setPen(m_colours.scaleLine);
         painter.drawLine(x, axis.bottom() - length + 1, x, axis.bottom());
-        if (labelled || half) {
-            painter.setFont(pixelFont(font(), labelled ? 12 : 10));
-            painter.setPen(labelled ? m_colours.axisText : m_colours.axisSmallText);
-            const QRect label(x - 40, axis.top() + 1, 80, axis.height() - 10);
-            painter.drawText(label, Qt::AlignHCenter | Qt::AlignBottom, timeOfDayText(second, false));
-        }
+        if (!labelled && !half)
+            continue;
+        painter.setFont(pixelFont(font(), labelled ? 12 : 10));
+        const QString text = timeOfDayText(second, false);
+        const int textWidth = QFontMetrics(painter.font()).horizontalAdvance(text);
+        const QRect label(x - textWidth / 2 - 1, axis.top() + 1, textWidth + 2, axis.height() - 10);
+        bool free = axis.contains(label);
+        for (const QRect &flag : covered)
+            free = free && !flag.intersects(label);
+        if (!free)
+            continue;
+        painter.setPen(labelled ? m_colours.axisText : m_colours.axisSmallText);
+        painter.drawText(label, Qt::AlignHCenter | Qt::AlignBottom, text);
     }
     painter.restore();
 }
 
-// A time written on the top band beside the line at `x`, on a patch of the
-// band's own colour so that the axis does not run through it.
-void CMultiChartView::paintTimeFlag(QPainter &painter, int x, const QString &text, const QColor &colour)
+QFont CMultiChartView::timeFlagFont() const
 {
-    painter.setFont(pixelFont(font(), 12, true));
-    const QFontMetrics metrics(painter.font());
+    return pixelFont(font(), 12, true);
+}
+
+// Where a time is written beside the line at `x`: to its right, or to its
+// left near the end of the axis.
+QRect CMultiChartView::timeFlagRect(int x, const QString &text) const
+{
+    const QFontMetrics metrics(timeFlagFont());
     QRect box(x + 3, 1, metrics.horizontalAdvance(text) + 6, metrics.height());
-    if (box.right() > width() - 1)
+    if (box.right() > axisRect().right())
         box.moveRight(x - 3);
-    painter.fillRect(box, m_colours.topBackground);
-    painter.setPen(colour);
-    painter.drawText(box, Qt::AlignCenter, text);
+    return box;
 }
 
 } // namespace QuorGUIToolkit

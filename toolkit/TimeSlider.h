@@ -270,8 +270,9 @@ private:
     void build();
     void placeButtons();
     void toggleFilterPopup();
-    void paintAxis(QPainter &painter);
-    void paintTimeFlag(QPainter &painter, int x, const QString &text, const QColor &colour);
+    void paintAxis(QPainter &painter, const QVector<QRect> &covered);
+    QFont timeFlagFont() const;
+    QRect timeFlagRect(int x, const QString &text) const;
 
     Colours m_colours;
     CToolButton *m_zoomIn = nullptr;
