@@ -7,6 +7,8 @@
 // skin's sheet sets; recordings are drawn with the recording-type swatches,
 // which the host loads by path.
 
+#include "Buttons.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QHash>
@@ -24,8 +26,6 @@
 class QCheckBox;
 
 namespace QuorGUIToolkit {
-
-class CPushButton;
 
 // ---- Recordings ---------------------------------------------------------
 
