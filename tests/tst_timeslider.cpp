@@ -286,6 +286,24 @@ private slots:
         }
     }
 
+    // The family's directory has a lower-case s, unlike the sheet's name, and
+    // holds the tab pictures' copies in a directory of their own.
+    void familyPaths()
+    {
+        QVERIFY(QFileInfo::exists(images + QStringLiteral("Add.png")));
+        QVERIFY(!QFileInfo::exists(QStringLiteral(":/QuorGUIToolkit/TimeSlider/Images/TimeSlider/Add.png")));
+        QVERIFY(!QFileInfo::exists(QStringLiteral(":/QuorGUIToolkit/Timeslider/Images/TimeSlider/Add.png")));
+        auto bytes = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        for (const QString &file : {QStringLiteral("SideTab.png"), QStringLiteral("SideTabSel.png")}) {
+            const QByteArray copy = bytes(QStringLiteral(":/QuorGUIToolkit/Timeslider/Images/Tab/") + file);
+            QVERIFY(!copy.isEmpty());
+            QCOMPARE(copy, bytes(QStringLiteral(":/QuorGUIToolkit/Tab/Images/Tab/") + file));
+        }
+    }
+
     // ---- Properties after polish -----------------------------------------------
 
     void chartColours_data()

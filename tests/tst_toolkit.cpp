@@ -98,6 +98,14 @@ const StandIn standIns[] = {
     STAND_IN(TipDialog, "QDialog"),
     STAND_IN(TipDialogWithoutButton, "QDialog"),
     STAND_IN(ProgressDialogWithClose, "QDialog"),
+    // Tabs and tool boxes: the custom tool box lays out its own tab buttons,
+    // which Qt's tool box cannot take.
+    STAND_IN(CTabBar, "QTabBar"),
+    STAND_IN(CTabWidget, "QTabWidget"),
+    STAND_IN(CTabView, "QWidget"),
+    STAND_IN(CToolBox, "QToolBox"),
+    STAND_IN(CToolBoxButton, "QAbstractButton"),
+    STAND_IN(CCustomToolBox, "QFrame"),
     // Time slider: the chart views paint themselves; the move keys are not
     // the toolkit's push buttons, the filter and zoom push buttons are.
     STAND_IN(CDelayButton, "QPushButton"),

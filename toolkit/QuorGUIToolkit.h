@@ -22,4 +22,6 @@
 #include "ItemViews.h"
 #include "Menus.h"
 #include "Dialogs.h"
+#include "Tabs.h"
+#include "ToolBoxes.h"
 #include "TimeSlider.h"

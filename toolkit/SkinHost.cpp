@@ -60,6 +60,10 @@ QStringList SkinHost::sheetOrder()
         QStringLiteral("Radio.qss"),
         QStringLiteral("Menu.qss"),
         QStringLiteral("Dialog.qss"),
+        // The tab and tool-box sheets style classes no other sheet names, so
+        // they win or lose no contest wherever they stand.
+        QStringLiteral("Tab.qss"),
+        QStringLiteral("ToolBox.qss"),
         // After Button.qss: the time bar's named push buttons are the toolkit's
         // push buttons, and its rules, carrying object names, outrank the push
         // button's own wherever both set a property.
