@@ -274,8 +274,6 @@ QFont pixelFont(const QFont &base, int pixels, bool bold = false)
 
 } // namespace
 
-const CMultiChartView::Colours CMultiChartView::hostDefaults{};
-
 CMultiChartView::CMultiChartView(QWidget *parent)
     : QWidget(parent)
 {

@@ -208,7 +208,6 @@ public:
         QColor midLineTimeText{0xE0, 0xE0, 0xE0};
         QColor mouseText{0xFF, 0xD2, 0x4D};
     };
-    static const Colours hostDefaults;
 
     explicit CMultiChartView(QWidget *parent = nullptr);
     // Named before its children exist, as the host's forms name their widgets.
