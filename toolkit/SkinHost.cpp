@@ -86,3 +86,19 @@ QString SkinHost::combinedStyleSheet()
         combined += readSheet(name) + QLatin1Char('\n');
     return combined;
 }
+
+QString SkinHost::readSheet(const QString &sheetName, const QString &folder)
+{
+    QFile file(folder + QLatin1Char('/') + sheetName);
+    if (folder.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return readSheet(sheetName);
+    return QString::fromUtf8(file.readAll());
+}
+
+QString SkinHost::combinedStyleSheet(const QString &folder)
+{
+    QString combined;
+    for (const QString &name : sheetOrder())
+        combined += readSheet(name, folder) + QLatin1Char('\n');
+    return combined;
+}
