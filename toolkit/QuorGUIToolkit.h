@@ -848,3 +848,7 @@ private:
 };
 
 } // namespace QuorGUIToolkit
+
+// ---- Sliders and volume controls ------------------------------------------
+#include "Slider.h"
+#include "Volume.h"

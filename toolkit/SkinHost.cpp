@@ -59,6 +59,11 @@ QStringList SkinHost::sheetOrder()
         QStringLiteral("Radio.qss"),
         QStringLiteral("Menu.qss"),
         QStringLiteral("Dialog.qss"),
+        // The volume pop-up's slider rules win over the slider's by their
+        // more specific selectors, in either order; the pop-up's sheet comes
+        // second all the same, as the narrower one.
+        QStringLiteral("Slider.qss"),
+        QStringLiteral("VolumeWidget.qss"),
     };
 }
 
