@@ -133,21 +133,17 @@ QImage sliderVerticalThumb() { return mirroredAlongDiagonal(sliderHorizontalThum
 QImage sliderVerticalThumbDisabled() { return mirroredAlongDiagonal(sliderHorizontalThumbDisabled()); }
 QImage sliderVerticalThumbHover() { return mirroredAlongDiagonal(sliderHorizontalThumbHover()); }
 
-const QSize horizontalGrooveSize(horizontalGrooveLength, 6);
-const QSize verticalGrooveSize(6, verticalGrooveLength);
-const QSize verticalThumbSize = horizontalThumbSize.transposed();
-
 const FamilyRegistration registration({
-    {"Slider", "SliderBarDis.png", horizontalGrooveSize, rgba8(), sliderBarDisabled, {}, {}},
-    {"Slider", "SliderBarNormal.png", horizontalGrooveSize, rgba8(), sliderBarNormal, {}, {}},
-    {"Slider", "SliderHorizontalThumb.png", horizontalThumbSize, rgba8(), sliderHorizontalThumb, {}, {}},
-    {"Slider", "SliderHorizontalThumbDis.png", horizontalThumbSize, rgba8(), sliderHorizontalThumbDisabled, {}, {}},
-    {"Slider", "SliderHorizontalThumbHover.png", horizontalThumbSize, rgba8(), sliderHorizontalThumbHover, {}, {}},
-    {"Slider", "SliderVertical.png", verticalGrooveSize, rgba8(), sliderVertical, {}, {}},
-    {"Slider", "SliderVerticalDis.png", verticalGrooveSize, rgba8(), sliderVerticalDisabled, {}, {}},
-    {"Slider", "SliderVerticalThumb.png", verticalThumbSize, rgba8(), sliderVerticalThumb, {}, {}},
-    {"Slider", "SliderVerticalThumbDis.png", verticalThumbSize, rgba8(), sliderVerticalThumbDisabled, {}, {}},
-    {"Slider", "SliderVerticalThumbHover.png", verticalThumbSize, rgba8(), sliderVerticalThumbHover, {}, {}},
+    {"Slider", "SliderBarDis.png", sliderBarDisabled},
+    {"Slider", "SliderBarNormal.png", sliderBarNormal},
+    {"Slider", "SliderHorizontalThumb.png", sliderHorizontalThumb},
+    {"Slider", "SliderHorizontalThumbDis.png", sliderHorizontalThumbDisabled},
+    {"Slider", "SliderHorizontalThumbHover.png", sliderHorizontalThumbHover},
+    {"Slider", "SliderVertical.png", sliderVertical},
+    {"Slider", "SliderVerticalDis.png", sliderVerticalDisabled},
+    {"Slider", "SliderVerticalThumb.png", sliderVerticalThumb},
+    {"Slider", "SliderVerticalThumbDis.png", sliderVerticalThumbDisabled},
+    {"Slider", "SliderVerticalThumbHover.png", sliderVerticalThumbHover},
 });
 
 } // namespace

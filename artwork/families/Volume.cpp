@@ -147,7 +147,8 @@ const QColor bigOutline = colour("#000000");
 void drawBigSpeaker(QPainter &painter)
 {
     painter.setPen(QPen(bigOutline, 1.0));
-    painter.setBrush(rowGradient(11, 21, colour("#BCBCBC"), colour("#8E8D8D")));
+    // The first and last rows wholly inside the outline take the end shades.
+    painter.setBrush(rowGradient(12, 20, colour("#BCBCBC"), colour("#8E8D8D")));
     painter.drawPath(speaker(9.5, 13.5, 19.5, 17.5, 10.5, 22.5));
 }
 
@@ -200,15 +201,22 @@ QImage closeSound()
     QImage image = transparentCanvas(smallIconSize);
     SmoothPainter painter(&image);
     drawSmallSpeaker(painter);
-    // Red disc with a white cross at columns 9 to 15, rows 7 to 13.
+    // Red disc, shaded from top to bottom, at columns 9 to 15, rows 7 to 13.
     const QPointF centre(12.5, 10.5);
-    painter.setPen(QPen(colour("#A91818"), 1.0));
-    painter.setBrush(colour("#C43434"));
-    painter.drawEllipse(centre, 3.0, 3.0);
-    painter.setPen(QPen(colour("#FFFFFF"), 1.2));
-    painter.drawLine(centre + QPointF(-1.4, -1.4), centre + QPointF(1.4, 1.4));
-    painter.drawLine(centre + QPointF(1.4, -1.4), centre + QPointF(-1.4, 1.4));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(rowGradient(8, 12, colour("#C43434"), colour("#A91818")));
+    painter.drawEllipse(centre, 3.5, 3.5);
     painter.end();
+    // The cross in whole pixels round the disc's middle pixel (12, 10); the
+    // arm ends, near the rim, are softer.
+    const QColor white = colour("#FFFFFF");
+    for (int step = -1; step <= 1; ++step) {
+        setPixel(image, 12 + step, 10 + step, white);
+        setPixel(image, 12 + step, 10 - step, white);
+    }
+    for (const int dx : {-2, 2})
+        for (const int dy : {-2, 2})
+            setPixel(image, 12 + dx, 10 + dy, withAlpha(white, 170));
     return finished(image);
 }
 
@@ -218,7 +226,7 @@ QImage openSound()
     SmoothPainter painter(&image);
     drawSmallSpeaker(painter);
     // Two waves round the cone's mouth.
-    painter.setPen(QPen(colour("#3C4657"), 1.2, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(colour("#3C4657"), 1.5, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     const QPointF mouth(7.5, 8.0);
     for (const double radius : {3.0, 5.5})
@@ -228,15 +236,15 @@ QImage openSound()
 }
 
 const FamilyRegistration registration({
-    {"Volume", "BigCloseSound.png", bigIconSize, rgba8(), bigCloseSound, {}, {}},
-    {"Volume", "BigOpenSound.png", bigIconSize, rgba8(), bigOpenSound, {}, {}},
-    {"Volume", "CloseSound.png", smallIconSize, rgba8(), closeSound, {}, {}},
-    {"Volume", "OpenSound.png", smallIconSize, rgba8(), openSound, {}, {}},
-    {"Volume", "VolumeGroove.png", grooveSize, rgba8(), volumeGroove, {}, {}},
-    {"Volume", "VolumeGrooveDis.png", grooveSize, rgba8(), volumeGrooveDisabled, {}, {}},
-    {"Volume", "VolumeThumb.png", thumbSize, rgba8(), volumeThumbNormal, {}, {}},
-    {"Volume", "VolumeThumbDis.png", thumbSize, rgba8(), volumeThumbDisabled, {}, {}},
-    {"Volume", "VolumeThumbPress.png", thumbSize, rgba8(), volumeThumbPressed, {}, {}},
+    {"Volume", "BigCloseSound.png", bigCloseSound},
+    {"Volume", "BigOpenSound.png", bigOpenSound},
+    {"Volume", "CloseSound.png", closeSound},
+    {"Volume", "OpenSound.png", openSound},
+    {"Volume", "VolumeGroove.png", volumeGroove},
+    {"Volume", "VolumeGrooveDis.png", volumeGrooveDisabled},
+    {"Volume", "VolumeThumb.png", volumeThumbNormal},
+    {"Volume", "VolumeThumbDis.png", volumeThumbDisabled},
+    {"Volume", "VolumeThumbPress.png", volumeThumbPressed},
 });
 
 } // namespace
