@@ -68,6 +68,8 @@ void CVolumeWidget::paintEvent(QPaintEvent *)
 CVolumeButton::CVolumeButton(QWidget *parent)
     : QToolButton(parent)
 {
+    // A flat icon button: the sheet gives it pictures, no plate.
+    setAutoRaise(true);
     setIconSize(speakerIconSize);
     connect(this, &QToolButton::clicked, this, [this] { setMuted(!m_muted); });
 }
