@@ -108,8 +108,9 @@ QRect grooveRect(const QSlider *slider)
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
 }
 
-// Where the knob is drawn while the pointer rests on it or holds it down:
-// the hover and pressed rules give the handle its size only then.
+// Where the knob is drawn in `states`. The handle takes the hover and
+// pressed rules, and their size, only while the pointer rests on the handle
+// itself or holds it down, which the slider's public state does not tell.
 QRect handleRect(const QSlider *slider, const QString &states)
 {
     QStyleOptionSlider option = WidgetStates::sliderOption(slider);
@@ -331,6 +332,55 @@ private slots:
         QCOMPARE(box.size(), knobBox);
         const QImage under = renderPartWithoutKnob(&window, slider);
         SKIN_COMPARE_IMAGES(image, withStretchedPicture(under, knob, box), knob);
+    }
+
+    void volumeGrooveNarrows_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("VolumeGroove.png") << volumeImages + QStringLiteral("VolumeGroove.png");
+        QTest::newRow("VolumeGrooveDis.png") << volumeImages + QStringLiteral("VolumeGrooveDis.png");
+    }
+
+    // A wedge at the picture's left edge: 11 px wide in the top row, 4 px
+    // in the bottom row, never widening on the way down.
+    void volumeGrooveNarrows()
+    {
+        QFETCH(QString, file);
+        const QImage groove = QImage(file).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(groove.size(), QSize(12, 92));
+        auto width = [&groove](int y) {
+            double covered = 0;
+            for (int x = 0; x < groove.width(); ++x)
+                covered += qAlpha(groove.pixel(x, y)) / 255.0;
+            return covered;
+        };
+        QVERIFY2(qAbs(width(0) - 11) < 0.5, qPrintable(QString::number(width(0))));
+        QVERIFY2(qAbs(width(91) - 4) < 0.5, qPrintable(QString::number(width(91))));
+        for (int y = 1; y < groove.height(); ++y)
+            QVERIFY2(width(y) <= width(y - 1) + 0.01, qPrintable(QStringLiteral("row %1").arg(y)));
+        // Standing at the left edge: the two leftmost columns are covered
+        // in every row.
+        for (int y = 0; y < groove.height(); ++y)
+            QCOMPARE(qAlpha(groove.pixel(1, y)), 255);
+    }
+
+    void verticalThumbsMirrorHorizontalOnes_data()
+    {
+        QTest::addColumn<QString>("state");
+        for (const char *state : {"", "Dis", "Hover"})
+            QTest::newRow(*state ? state : "normal") << QString::fromLatin1(state);
+    }
+
+    // Each vertical thumb is its horizontal twin mirrored along the diagonal.
+    void verticalThumbsMirrorHorizontalOnes()
+    {
+        QFETCH(QString, state);
+        const QImage horizontal = QImage(sliderImages + QStringLiteral("SliderHorizontalThumb%1.png").arg(state));
+        const QImage vertical = QImage(sliderImages + QStringLiteral("SliderVerticalThumb%1.png").arg(state));
+        QCOMPARE(vertical.size(), horizontal.size().transposed());
+        for (int y = 0; y < horizontal.height(); ++y)
+            for (int x = 0; x < horizontal.width(); ++x)
+                QCOMPARE(vertical.pixel(y, x), horizontal.pixel(x, y));
     }
 
     // The pop-up's surface is rgb(102,100,100), not the #666462 of the light

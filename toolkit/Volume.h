@@ -1,7 +1,7 @@
 #pragma once
 
 // The volume controls: the pop-up with its vertical slider and mute button,
-// and the volume button of the tool bars. Both take their two speaker icons
+// and the volume button. Both take their two speaker icons
 // from the sheet through properties (m_iconOpen: sound on, m_iconClose:
 // sound off) and show the one that fits their muted state.
 
