@@ -1,4 +1,4 @@
-#include "Volume.h"
+#include "Sliders.h"
 
 #include <QPainter>
 #include <QStyleOption>

@@ -1,17 +1,25 @@
 #pragma once
 
-// The volume controls: the pop-up with its vertical slider and mute button,
-// and the volume button. Both take their two speaker icons
-// from the sheet through properties (m_iconOpen: sound on, m_iconClose:
-// sound off) and show the one that fits their muted state.
-
-#include "Slider.h"
+// Sliders and volume controls. The toolkit's slider takes its groove, the
+// pages on either side of the knob and the knob from its rules in both
+// orientations, so it stands on QSlider and adds nothing. The volume pop-up
+// and the volume button take their two speaker icons from the sheet through
+// properties (m_iconOpen: sound on, m_iconClose: sound off) and show the one
+// that fits their muted state.
 
 #include <QIcon>
+#include <QSlider>
 #include <QToolButton>
 #include <QWidget>
 
 namespace QuorGUIToolkit {
+
+class CSlider : public QSlider
+{
+    Q_OBJECT
+public:
+    using QSlider::QSlider;
+};
 
 // The volume pop-up: the toolkit's vertical slider above the tool button
 // "m_pVolumnBtn" (spelled as the host spells it), which mutes and unmutes.
