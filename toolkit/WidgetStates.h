@@ -63,7 +63,8 @@ void pinSliderHandleHover(QSlider *slider);
 void pressSliderHandle(QSlider *slider);
 
 // Applies "normal", "hover", "focus", "pressed" or "disabled", or several
-// of them joined by "+" ("focus + hover").
+// of them joined by "+" ("focus + hover"). A slider is hovered and held down
+// at its handle.
 void applyState(QWidget *widget, const QString &states);
 
 } // namespace WidgetStates
