@@ -106,6 +106,10 @@ const StandIn standIns[] = {
     STAND_IN(CToolBox, "QToolBox"),
     STAND_IN(CToolBoxButton, "QAbstractButton"),
     STAND_IN(CCustomToolBox, "QFrame"),
+    // Sliders and volume controls
+    STAND_IN(CSlider, "QSlider"),
+    STAND_IN(CVolumeWidget, "QWidget"),
+    STAND_IN(CVolumeButton, "QToolButton"),
 };
 
 #undef STAND_IN

@@ -24,3 +24,4 @@
 #include "Dialogs.h"
 #include "Tabs.h"
 #include "ToolBoxes.h"
+#include "Sliders.h"
