@@ -106,6 +106,10 @@ const StandIn standIns[] = {
     STAND_IN(CToolBox, "QToolBox"),
     STAND_IN(CToolBoxButton, "QAbstractButton"),
     STAND_IN(CCustomToolBox, "QFrame"),
+    // Sliders and volume controls
+    STAND_IN(CSlider, "QSlider"),
+    STAND_IN(CVolumeWidget, "QWidget"),
+    STAND_IN(CVolumeButton, "QToolButton"),
     // Time slider: the chart views paint themselves; the move keys are not
     // the toolkit's push buttons, the filter and zoom push buttons are.
     STAND_IN(CDelayButton, "QPushButton"),

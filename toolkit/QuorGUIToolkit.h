@@ -24,4 +24,5 @@
 #include "Dialogs.h"
 #include "Tabs.h"
 #include "ToolBoxes.h"
+#include "Sliders.h"
 #include "TimeSlider.h"

@@ -64,6 +64,11 @@ QStringList SkinHost::sheetOrder()
         // they win or lose no contest wherever they stand.
         QStringLiteral("Tab.qss"),
         QStringLiteral("ToolBox.qss"),
+        // The volume pop-up's slider rules win over the slider's by their
+        // more specific selectors, in either order; the pop-up's sheet comes
+        // second all the same, as the narrower one.
+        QStringLiteral("Slider.qss"),
+        QStringLiteral("VolumeWidget.qss"),
         // After Button.qss: the time bar's named push buttons are the toolkit's
         // push buttons, and its rules, carrying object names, outrank the push
         // button's own wherever both set a property.
