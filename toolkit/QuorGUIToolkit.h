@@ -848,3 +848,5 @@ private:
 };
 
 } // namespace QuorGUIToolkit
+
+#include "Bars.h"
