@@ -327,15 +327,23 @@ private slots:
     void simpleScrollBar_data()
     {
         QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("part");
         QTest::addColumn<QString>("state");
         QTest::addColumn<double>("handle");
-        const struct { const char *state; double handle; } rows[] = {
-            {"normal", 0.2}, {"hover", 0.6}, {"pressed", 0.4}, {"disabled", 0.1},
+        const struct { const char *name; QStyle::SubControl part; const char *state; double handle; } rows[] = {
+            {"normal", QStyle::SC_None, "normal", 0.2},
+            {"handle hovered", QStyle::SC_ScrollBarSlider, "hover", 0.6},
+            // The hover look is the handle's: the pointer beside it is not enough.
+            {"page hovered", QStyle::SC_ScrollBarAddPage, "hover", 0.2},
+            {"handle pressed", QStyle::SC_ScrollBarSlider, "pressed", 0.4},
+            // The pressed rule follows the hover rule.
+            {"handle hovered and pressed", QStyle::SC_ScrollBarSlider, "hover + pressed", 0.4},
+            {"disabled", QStyle::SC_None, "disabled", 0.1},
         };
         for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
             for (const auto &row : rows)
-                QTest::addRow("%s %s", orientation == Qt::Horizontal ? "horizontal" : "vertical", row.state)
-                    << int(orientation) << QString::fromLatin1(row.state) << row.handle;
+                QTest::addRow("%s %s", orientation == Qt::Horizontal ? "horizontal" : "vertical", row.name)
+                    << int(orientation) << int(row.part) << QString::fromLatin1(row.state) << row.handle;
     }
 
     // Only the handle shows: 6 px thick along the middle of the 16-px bar,
@@ -344,12 +352,13 @@ private slots:
     void simpleScrollBar()
     {
         QFETCH(int, orientation);
+        QFETCH(int, part);
         QFETCH(QString, state);
         QFETCH(double, handle);
         QScopedPointer<QScrollBar> bar(newScrollBar(QStringLiteral("CScrollBar"), Qt::Orientation(orientation)));
         const bool horizontal = orientation == Qt::Horizontal;
         QCOMPARE(horizontal ? bar->sizeHint().height() : bar->sizeHint().width(), 16);
-        WidgetStates::applyScrollBarPartState(bar.data(), QStyle::SC_ScrollBarSlider, state);
+        WidgetStates::applyScrollBarPartState(bar.data(), QStyle::SubControl(part), state);
         const QImage image = SkinTest::render(bar.data());
 
         const QRect handleRect = scrollBarPartRect(bar.data(), QStyle::SC_ScrollBarSlider);
@@ -408,6 +417,9 @@ private slots:
             // under it takes its own hover look.
             {"handle hovered", QStyle::SC_ScrollBarSlider, "hover", lit, white(0.25), rest, rest},
             {"handle pressed", QStyle::SC_ScrollBarSlider, "pressed", lit, white(0.15), rest, rest},
+            // The pressed rules follow the hover rules.
+            {"handle hovered and pressed", QStyle::SC_ScrollBarSlider, "hover + pressed", lit, white(0.15), rest, rest},
+            {"groove hovered", QStyle::SC_ScrollBarAddPage, "hover", lit, white(0.10), rest, rest},
             {"add-line hovered", QStyle::SC_ScrollBarAddLine, "hover", lit, white(0.10), lit, rest},
             {"add-line pressed", QStyle::SC_ScrollBarAddLine, "pressed", lit, white(0.10), lit, rest},
             {"sub-line hovered", QStyle::SC_ScrollBarSubLine, "hover", lit, white(0.10), rest, lit},

@@ -26,16 +26,19 @@ QRect scrollBarPartRect(const QScrollBar *bar, QStyle::SubControl part)
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
 
-void applyScrollBarPartState(QScrollBar *bar, QStyle::SubControl part, const QString &state)
+void applyScrollBarPartState(QScrollBar *bar, QStyle::SubControl part, const QString &states)
 {
     // The parts' places depend on the sheet's geometry rules.
     bar->ensurePolished();
-    if (state == StateName::hover)
-        pinHoverAt(bar, [bar, part] { return scrollBarPartRect(bar, part).center(); });
-    else if (state == StateName::pressed)
-        pressAt(bar, scrollBarPartRect(bar, part).center());
-    else
-        applyState(bar, state);
+    for (const QString &joined : states.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
+        const QString state = joined.trimmed();
+        if (state == StateName::hover)
+            pinHoverAt(bar, [bar, part] { return scrollBarPartRect(bar, part).center(); });
+        else if (state == StateName::pressed)
+            pressAt(bar, scrollBarPartRect(bar, part).center());
+        else
+            applyState(bar, state);
+    }
 }
 
 } // namespace WidgetStates

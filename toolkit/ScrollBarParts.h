@@ -17,8 +17,8 @@ namespace WidgetStates {
 QRect scrollBarPartRect(const QScrollBar *bar, QStyle::SubControl part);
 
 // "hover" rests the pointer on `part`, "pressed" holds it down there (a held
-// line button steps the bar once); any other state is applied to the whole
-// bar as applyState() does.
-void applyScrollBarPartState(QScrollBar *bar, QStyle::SubControl part, const QString &state);
+// line button steps the bar once); other states are applied to the whole bar
+// as applyState() does. Several states are joined by "+" ("hover + pressed").
+void applyScrollBarPartState(QScrollBar *bar, QStyle::SubControl part, const QString &states);
 
 } // namespace WidgetStates
