@@ -105,6 +105,14 @@ const StandIn standIns[] = {
     STAND_IN(CComplexHorScrollBar, "QScrollBar"),
     STAND_IN(CComplexVerScrollBar, "QScrollBar"),
     STAND_IN(CPlayWndToolBar, "QWidget"),
+    // Tabs and tool boxes: the custom tool box lays out its own tab buttons,
+    // which Qt's tool box cannot take.
+    STAND_IN(CTabBar, "QTabBar"),
+    STAND_IN(CTabWidget, "QTabWidget"),
+    STAND_IN(CTabView, "QWidget"),
+    STAND_IN(CToolBox, "QToolBox"),
+    STAND_IN(CToolBoxButton, "QAbstractButton"),
+    STAND_IN(CCustomToolBox, "QFrame"),
 };
 
 #undef STAND_IN

@@ -23,3 +23,5 @@
 #include "Menus.h"
 #include "Dialogs.h"
 #include "Bars.h"
+#include "Tabs.h"
+#include "ToolBoxes.h"

@@ -65,6 +65,10 @@ QStringList SkinHost::sheetOrder()
         // in any order.
         QStringLiteral("Bar.qss"),
         QStringLiteral("ProgressBar.qss"),
+        // The tab and tool-box sheets style classes no other sheet names, so
+        // they win or lose no contest wherever they stand.
+        QStringLiteral("Tab.qss"),
+        QStringLiteral("ToolBox.qss"),
     };
 }
 
