@@ -251,20 +251,6 @@ void quietKnownWarnings(QtMsgType type, const QMessageLogContext &context, const
     defaultHandler(type, context, message);
 }
 
-QColor meanColour(const QImage &image)
-{
-    qint64 r = 0, g = 0, b = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = pixel(image, x, y);
-            r += c.red();
-            g += c.green();
-            b += c.blue();
-        }
-    const qint64 n = qint64(image.width()) * image.height();
-    return QColor(int(r / n), int(g / n), int(b / n));
-}
-
 } // namespace
 
 class Bars : public QObject
@@ -769,7 +755,8 @@ private slots:
         applySheets({QStringLiteral("Bar.qss")});
         const QImage barSheetOnly = render();
         QVERIFY(SkinTest::sameImage(skinned, barSheetOnly, 0));
-        QVERIFY(meanColour(skinned) != SkinTest::backdrop);
+        // Something of the bar shows.
+        QVERIFY(SkinTest::countNear(skinned, SkinTest::backdrop, 0) < skinned.width() * skinned.height());
     }
 
     // ... and the scroll bar's context menu looks as under Menu.qss alone:
