@@ -98,6 +98,13 @@ const StandIn standIns[] = {
     STAND_IN(TipDialog, "QDialog"),
     STAND_IN(TipDialogWithoutButton, "QDialog"),
     STAND_IN(ProgressDialogWithClose, "QDialog"),
+    // Scroll areas, progress bars, the complex scroll bars (not simple
+    // CScrollBars, whose rules would reach them) and the play-window tool bar
+    STAND_IN(CScrollArea, "QScrollArea"),
+    STAND_IN(CProgressBar, "QProgressBar"),
+    STAND_IN(CComplexHorScrollBar, "QScrollBar"),
+    STAND_IN(CComplexVerScrollBar, "QScrollBar"),
+    STAND_IN(CPlayWndToolBar, "QWidget"),
     // Tabs and tool boxes: the custom tool box lays out its own tab buttons,
     // which Qt's tool box cannot take.
     STAND_IN(CTabBar, "QTabBar"),

@@ -22,6 +22,7 @@
 #include "ItemViews.h"
 #include "Menus.h"
 #include "Dialogs.h"
+#include "Bars.h"
 #include "Tabs.h"
 #include "ToolBoxes.h"
 #include "Sliders.h"

@@ -60,6 +60,11 @@ QStringList SkinHost::sheetOrder()
         QStringLiteral("Radio.qss"),
         QStringLiteral("Menu.qss"),
         QStringLiteral("Dialog.qss"),
+        // Both style the progress bar; the later one decides its fill colour
+        // (pale blue), while ProgressBar.qss's frame rule outranks Bar.qss's
+        // in any order.
+        QStringLiteral("Bar.qss"),
+        QStringLiteral("ProgressBar.qss"),
         // The tab and tool-box sheets style classes no other sheet names, so
         // they win or lose no contest wherever they stand.
         QStringLiteral("Tab.qss"),
