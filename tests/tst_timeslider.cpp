@@ -747,23 +747,40 @@ private slots:
     }
 
     // The content panel fills the frame: no padding, and the panel is drawn
-    // with the item views' light table picture, its 2 px corners unscaled.
+    // with the item views' light table picture sliced at 2 px, its corners
+    // unscaled. Until the item views' picture is in the collection, a stand-in
+    // with marked corners takes its place in the sheet.
     void filterPopupPanel()
     {
+        QTemporaryDir dir;
+        QString source = tableBackground;
+        if (!QFileInfo::exists(tableBackground)) {
+            QImage standIn(QSize(446, 332), QImage::Format_ARGB32);
+            standIn.fill(rgb("#F6F6F6"));
+            QPainter painter(&standIn);
+            painter.setPen(rgb("#C4C4C4"));
+            painter.drawRect(standIn.rect().adjusted(0, 0, -1, -1));
+            painter.end();
+            standIn.setPixel(0, 0, rgb("#FF0000").rgb());
+            standIn.setPixel(1, 1, rgb("#0000FF").rgb());
+            standIn.setPixel(445, 331, rgb("#00FF00").rgb());
+            source = dir.filePath(QStringLiteral("TableBg.png"));
+            QVERIFY(standIn.save(source));
+            SkinTest::applyStyleSheet(SkinHost::combinedStyleSheet().replace(tableBackground, source));
+        }
+        const QImage table = QImage(source).convertToFormat(QImage::Format_ARGB32);
         CTimeSliderFilterPopup popup;
         popup.resize(300, 90);
         const QImage image = SkinTest::render(&popup);
-        QCOMPARE(popup.contentPanel()->geometry(), popup.rect().adjusted(2, 2, -2, -2));
-        if (!QFileInfo::exists(tableBackground))
-            QSKIP("the item views' table picture is not in the collection yet");
-        const QImage table = QImage(tableBackground).convertToFormat(QImage::Format_ARGB32);
         const QRect panel = popup.contentPanel()->geometry();
+        QCOMPARE(panel, popup.rect().adjusted(2, 2, -2, -2));
         const QImage shown = image.copy(panel);
         for (const QPoint corner : {QPoint(0, 0), QPoint(1, 1), QPoint(0, 1)}) {
             SKIN_COMPARE_COLOUR(pixel(shown, corner.x(), corner.y()), pixel(table, corner.x(), corner.y()));
             SKIN_COMPARE_COLOUR(pixel(shown, shown.width() - 1 - corner.x(), shown.height() - 1 - corner.y()),
                                 pixel(table, table.width() - 1 - corner.x(), table.height() - 1 - corner.y()));
         }
+        // Below the check boxes, the stretched centre.
         SKIN_COMPARE_COLOUR(pixel(shown, shown.width() / 2, shown.height() - 4),
                             pixel(table, table.width() / 2, table.height() / 2));
     }
