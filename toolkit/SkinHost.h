@@ -44,6 +44,11 @@ public:
     // Every sheet of sheetOrder(), concatenated in that order.
     static QString combinedStyleSheet();
 
+    // The same, each sheet read from `folder` where it holds a file of that
+    // name (sheets being edited before a rebuild), else from the skin.
+    static QString combinedStyleSheet(const QString &folder);
+    static QString readSheet(const QString &sheetName, const QString &folder);
+
     // What the host supplies that no sheet sets: the dark window colours of
     // every widget the sheets leave to the palette, `base` changed in the
     // roles the skin relies on.
