@@ -12,6 +12,7 @@
 #include <QLoggingCategory>
 #include <QPixmap>
 #include <QPluginLoader>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -150,15 +151,17 @@ private slots:
         QLoggingCategory::setFilterRules(QString());
     }
 
-    // Qt's own default: unload() reports success and the library stays
-    // mapped, with both collections. Last here, because nothing can unload
-    // the library afterwards.
+    // Qt's own default: unload() deletes the root object and reports
+    // success, and the library stays mapped, with both collections. Last
+    // here, because nothing can unload the library afterwards.
     void keptByDefault()
     {
         QPluginLoader loader(SkinTest::pluginFile());
         QVERIFY(loader.loadHints() & QLibrary::PreventUnloadHint);
-        QVERIFY(loader.load());
+        const QPointer<QObject> root = loader.instance();
+        QVERIFY(root);
         QVERIFY(loader.unload());
+        QVERIFY(root.isNull());
         QVERIFY(!loader.isLoaded());
         QVERIFY(QFile::exists(sheetPath));
         QVERIFY(QFile::exists(checkedIndicator));
