@@ -848,3 +848,7 @@ private:
 };
 
 } // namespace QuorGUIToolkit
+
+// ---- Schedule editor and paged table --------------------------------------
+#include "Schedule.h"
+#include "MultiPageTableView.h"

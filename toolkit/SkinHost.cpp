@@ -59,6 +59,12 @@ QStringList SkinHost::sheetOrder()
         QStringLiteral("Radio.qss"),
         QStringLiteral("Menu.qss"),
         QStringLiteral("Dialog.qss"),
+        // The schedule editor's current tool outranks the push buttons of
+        // Button.qss by its scope, so its sheet may come after them; the
+        // page bar's rules name no host class and come last, after the
+        // sheets whose wider rules reach the same widgets.
+        QStringLiteral("ScheduleWidget.qss"),
+        QStringLiteral("MultiPageTableView.qss"),
     };
 }
 
