@@ -273,7 +273,11 @@ bool encodeGif(const GifAnimation &animation, QByteArray *out, QString *error)
     for (const GifFrame &frame : animation.frames) {
         if (frame.indices.size() != frame.rect.width() * frame.rect.height()) {
             *error = QStringLiteral("frame indices do not fill the frame rectangle");
-            EGifCloseFile(gif, &code);
+            GifFileType images = {};
+            images.SavedImages = gif->SavedImages;
+            images.ImageCount = gif->ImageCount;
+            EGifCloseFile(gif, &code);  // frees the colour map, not the images
+            GifFreeSavedImages(&images);
             return false;
         }
         SavedImage *saved = GifMakeSavedImage(gif, nullptr);
@@ -307,12 +311,20 @@ bool encodeGif(const GifAnimation &animation, QByteArray *out, QString *error)
                              GRAPHICS_EXT_FUNC_CODE, int(length), extension);
     }
 
-    if (EGifSpew(gif) == GIF_ERROR) {
+    // EGifSpew writes a copy of the global colour map and frees the copy when
+    // it closes the file; our map and the saved images stay with us and are
+    // freed with giflib's own functions.
+    GifFileType images = {};
+    images.SavedImages = gif->SavedImages;
+    images.ImageCount = gif->ImageCount;
+    const bool written = EGifSpew(gif) != GIF_ERROR;
+    if (!written) {
         *error = gifError(gif->Error);
         EGifCloseFile(gif, &code);
-        return false;
     }
-    return true;  // EGifSpew closed the file and freed its structures
+    GifFreeSavedImages(&images);
+    GifFreeMapObject(globalMap);
+    return written;
 }
 
 bool decodeGif(const QByteArray &data, GifAnimation *animation, QString *error)
