@@ -202,17 +202,15 @@ QImage titleBackground()
     return finished(image);
 }
 
-const QSize pencilSize(16, 16);
-
 const FamilyRegistration registration({
-    {"Schedule", "Command.png", pencilSize, rgba8(), commandIcon, {}, {}},
-    {"Schedule", "Continuous.png", pencilSize, rgba8(), continuousIcon, {}, {}},
-    {"Schedule", "Event.png", pencilSize, rgba8(), eventIcon, {}, {}},
-    {"Schedule", "EventCommand.png", pencilSize, rgba8(), eventCommandIcon, {}, {}},
-    {"Schedule", "ScheduleBackground.png", QSize(635, 44), rgba8(), scheduleBackground, {}, {}},
-    {"Schedule", "ScheduleBackgroundScene.png", QSize(576, 14), rgba8(), sceneBackground, {}, {}},
-    {"Schedule", "ScheduleFrameNoBorderBg.png", QSize(178, 104), rgba8(), frameNoBorderBackground, {}, {}},
-    {"Schedule", "TitleBg.png", QSize(3, 34), rgb8(), titleBackground, {}, {}},
+    {"Schedule", "Command.png", commandIcon},
+    {"Schedule", "Continuous.png", continuousIcon},
+    {"Schedule", "Event.png", eventIcon},
+    {"Schedule", "EventCommand.png", eventCommandIcon},
+    {"Schedule", "ScheduleBackground.png", scheduleBackground},
+    {"Schedule", "ScheduleBackgroundScene.png", sceneBackground},
+    {"Schedule", "ScheduleFrameNoBorderBg.png", frameNoBorderBackground},
+    {"Schedule", "TitleBg.png", titleBackground},
 });
 
 } // namespace
