@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QMovie>
 #include <QPainter>
 #include <QPalette>
 #include <QTabWidget>
@@ -63,6 +64,10 @@ QImage renderPage(QWidget *page)
         focused->clearFocus();
     WidgetStates::refreshPins(page);
     QCoreApplication::processEvents();
+    // Animations are taken at their first frame, so that every run takes the
+    // same picture.
+    for (QMovie *movie : page->findChildren<QMovie *>())
+        movie->jumpToFrame(0);
 
     QImage picture = page->grab().toImage();
     QPainter painter(&picture);

@@ -5,7 +5,13 @@
 // frame, labels, page-size box, page edit and page buttons by Qt class and
 // object name wherever they are.
 
-#include "QuorGUIToolkit.h"
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVector>
 
 class QStandardItemModel;
 

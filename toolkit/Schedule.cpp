@@ -139,13 +139,14 @@ const char *const selectedDayButtonName = "SelectedDayBtn";
 
 } // namespace
 
-ScheduleDays::ScheduleDays(QWidget *owner)
-    : QObject(owner)
+ScheduleDays::ScheduleDays(QWidget *owner, std::function<void(int day)> onSelected)
+    : m_onSelected(std::move(onSelected))
 {
     for (int day = 0; day < dayCount; ++day) {
         auto *button = new QPushButton(dayName(day), owner);
         button->setObjectName(QLatin1String(dayButtonName));
-        connect(button, &QPushButton::clicked, this, [this, day] { selectDay(day); });
+        // The buttons die with the frame that holds this.
+        QObject::connect(button, &QPushButton::clicked, button, [this, day] { selectDay(day); });
         m_buttons.append(button);
     }
 }
@@ -157,7 +158,8 @@ void ScheduleDays::selectDay(int day)
     m_selected = day;
     for (int i = 0; i < dayCount; ++i)
         setLookName(m_buttons[i], QLatin1String(i == day ? selectedDayButtonName : dayButtonName));
-    emit daySelected(day);
+    if (m_onSelected)
+        m_onSelected(day);
 }
 
 QString ScheduleDays::dayName(int day)
@@ -180,7 +182,7 @@ QWidget *ScheduleDays::createRulerPanel(QWidget *parent, DayPlanView **view)
 
 ScheduleFrame::ScheduleFrame(QWidget *parent)
     : QFrame(parent)
-    , m_days(new ScheduleDays(this))
+    , m_days(this, [this](int) { showDayInTimeFrame(); })
     , m_timeFrame(new QFrame(this))
     , m_timeLabel(new QLabel(m_timeFrame))
     , m_line(new QFrame(this))
@@ -208,18 +210,17 @@ ScheduleFrame::ScheduleFrame(QWidget *parent)
         QWidget *ruler = ScheduleDays::createRulerPanel(this, &view);
         m_rulers.append(ruler);
         m_views.append(view);
-        m_days->dayButton(day)->setFixedSize(48, ScheduleDays::rulerSize().height());
-        rows->addWidget(m_days->dayButton(day), day, 0);
+        m_days.dayButton(day)->setFixedSize(48, ScheduleDays::rulerSize().height());
+        rows->addWidget(m_days.dayButton(day), day, 0);
         rows->addWidget(ruler, day, 1);
     }
     layout->addLayout(rows);
-    connect(m_days, &ScheduleDays::daySelected, this, &ScheduleFrame::showDayInTimeFrame);
     showDayInTimeFrame();
 }
 
 void ScheduleFrame::selectDay(int day)
 {
-    m_days->selectDay(day);
+    m_days.selectDay(day);
 }
 
 void ScheduleFrame::setPlans(int day, const QVector<SchedulePlan> &plans)
@@ -245,7 +246,7 @@ void ScheduleFrame::showDayInTimeFrame()
 
 ScheduleDayPlanFrame::ScheduleDayPlanFrame(QWidget *parent)
     : QFrame(parent)
-    , m_days(new ScheduleDays(this))
+    , m_days(this, [this](int day) { showDay(day); })
     , m_ruler(ScheduleDays::createRulerPanel(this, &m_view))
     , m_plans(ScheduleDays::dayCount)
 {
@@ -254,20 +255,22 @@ ScheduleDayPlanFrame::ScheduleDayPlanFrame(QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(0);
     for (int day = 0; day < ScheduleDays::dayCount; ++day) {
-        m_days->dayButton(day)->setFixedSize(48, 24);
-        buttons->addWidget(m_days->dayButton(day));
+        m_days.dayButton(day)->setFixedSize(48, 24);
+        buttons->addWidget(m_days.dayButton(day));
     }
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->addWidget(m_ruler);
-    connect(m_days, &ScheduleDays::daySelected, this, [this](int day) {
-        m_view->setPlans(day < 0 ? QVector<SchedulePlan>() : m_plans[day]);
-    });
+}
+
+void ScheduleDayPlanFrame::showDay(int day)
+{
+    m_view->setPlans(day < 0 ? QVector<SchedulePlan>() : m_plans[day]);
 }
 
 void ScheduleDayPlanFrame::selectDay(int day)
 {
-    m_days->selectDay(day);
+    m_days.selectDay(day);
 }
 
 void ScheduleDayPlanFrame::setPlans(int day, const QVector<SchedulePlan> &plans)

@@ -9,13 +9,18 @@
 // others by object name alone, so selecting one renames it and has the style
 // read again (see setLookName).
 
-#include "QuorGUIToolkit.h"
+#include "Buttons.h"
+#include "CheckBoxes.h"
 
 #include <QColor>
+#include <QFrame>
+#include <QLabel>
 #include <QGraphicsView>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QVector>
+
+#include <functional>
 
 class QGraphicsScene;
 
@@ -94,9 +99,8 @@ private:
 // What the two frames share: a day button per day and ruler panels, plain
 // QWidgets named "pScheduleOuter" whose background is the ruler and over whose
 // track lies a day's scene.
-class ScheduleDays : public QObject
+class ScheduleDays
 {
-    Q_OBJECT
 public:
     static constexpr int dayCount = 7;
     // The ruler panel is the ruler picture's size; the scene lies on its
@@ -104,7 +108,8 @@ public:
     static QSize rulerSize() { return {635, 44}; }
     static QPoint trackOrigin() { return {9, 26}; }
 
-    explicit ScheduleDays(QWidget *owner);
+    // The buttons are children of `owner`; `onSelected` hears of each change.
+    ScheduleDays(QWidget *owner, std::function<void(int day)> onSelected);
 
     QPushButton *dayButton(int day) const { return m_buttons.value(day); }
     int selectedDay() const { return m_selected; }
@@ -116,11 +121,9 @@ public:
     // A ruler panel with its day's scene.
     static QWidget *createRulerPanel(QWidget *parent, DayPlanView **view);
 
-signals:
-    void daySelected(int day);
-
 private:
     QVector<QPushButton *> m_buttons;
+    std::function<void(int day)> m_onSelected;
     int m_selected = -1;
 };
 
@@ -133,21 +136,21 @@ class ScheduleFrame : public QFrame
 public:
     explicit ScheduleFrame(QWidget *parent = nullptr);
 
-    QPushButton *dayButton(int day) const { return m_days->dayButton(day); }
+    QPushButton *dayButton(int day) const { return m_days.dayButton(day); }
     QWidget *rulerPanel(int day) const { return m_rulers.value(day); }
     DayPlanView *planView(int day) const { return m_views.value(day); }
     QFrame *timeFrame() const { return m_timeFrame; }
     QLabel *timeLabel() const { return m_timeLabel; }
     QFrame *separatorLine() const { return m_line; }
 
-    int selectedDay() const { return m_days->selectedDay(); }
+    int selectedDay() const { return m_days.selectedDay(); }
     void selectDay(int day);
     void setPlans(int day, const QVector<SchedulePlan> &plans);
 
 private:
     void showDayInTimeFrame();
 
-    ScheduleDays *m_days;
+    ScheduleDays m_days;
     QVector<QWidget *> m_rulers;
     QVector<DayPlanView *> m_views;
     QFrame *m_timeFrame;
@@ -163,18 +166,20 @@ class ScheduleDayPlanFrame : public QFrame
 public:
     explicit ScheduleDayPlanFrame(QWidget *parent = nullptr);
 
-    QPushButton *dayButton(int day) const { return m_days->dayButton(day); }
+    QPushButton *dayButton(int day) const { return m_days.dayButton(day); }
     QWidget *rulerPanel() const { return m_ruler; }
     DayPlanView *planView() const { return m_view; }
 
-    int selectedDay() const { return m_days->selectedDay(); }
+    int selectedDay() const { return m_days.selectedDay(); }
     void selectDay(int day);
     void setPlans(int day, const QVector<SchedulePlan> &plans);
 
 private:
-    ScheduleDays *m_days;
+    void showDay(int day);
+
+    ScheduleDays m_days;
+    DayPlanView *m_view = nullptr;  // set with the ruler panel that holds it
     QWidget *m_ruler;
-    DayPlanView *m_view;
     QVector<QVector<SchedulePlan>> m_plans;
 };
 
