@@ -45,7 +45,7 @@ CMultiPageTableView::CMultiPageTableView(QWidget *parent)
     bar.pPageCmbBox = named<QComboBox>("pPageCmbBox", frame);
     for (int size : pageSizes())
         bar.pPageCmbBox->addItem(tr("%1 / page").arg(size), size);
-    bar.pPageCmbBox->setFixedWidth(100);
+    bar.pPageCmbBox->setFixedWidth(116);
     bar.pBreakUpLabel = named<QLabel>("pBreakUpLabel", frame);
     bar.pBreakUpLabel->setFixedSize(1, 16);
     bar.pHomePageBtn = pageButton("pHomePageBtn", tr("First page"), frame);
