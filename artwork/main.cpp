@@ -14,7 +14,10 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 using namespace Artwork;
 
@@ -85,13 +88,29 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
     if (!bindRecipesToInventory(&problems))
         return reportProblems(problems);
     int written = 0;
-    for (const Recipe &recipe : recipes()) {
-        if (!selected(recipe.relativePath(), families))
-            continue;
-        QByteArray data;
-        QString error;
-        if (!produce(recipe, &data, &error) || !writeFile(imagesDir + QLatin1Char('/') + recipe.relativePath(), data))
-            problems << recipe.relativePath() + QStringLiteral(": ") + (error.isEmpty() ? QStringLiteral("cannot write the file") : error);
+    // Encoding tries many filter strategies under zopfli: draw and encode on
+    // every core, then write in recipe order.
+    QVector<const Recipe *> chosen;
+    for (const Recipe &recipe : recipes())
+        if (selected(recipe.relativePath(), families))
+            chosen.append(&recipe);
+    QVector<QByteArray> encoded(chosen.size());
+    QVector<QString> errors(chosen.size());
+    std::atomic<int> next{0};
+    std::vector<std::thread> workers;
+    for (unsigned i = 0; i < qMax(1u, std::thread::hardware_concurrency()); ++i)
+        workers.emplace_back([&] {
+            for (int k = next++; k < chosen.size(); k = next++)
+                produce(*chosen[k], &encoded[k], &errors[k]);
+        });
+    for (std::thread &worker : workers)
+        worker.join();
+    for (int k = 0; k < chosen.size(); ++k) {
+        const QString path = chosen[k]->relativePath();
+        if (!errors[k].isEmpty())
+            problems << path + QStringLiteral(": ") + errors[k];
+        else if (!writeFile(imagesDir + QLatin1Char('/') + path, encoded[k]))
+            problems << path + QStringLiteral(": cannot write the file");
         else
             ++written;
     }

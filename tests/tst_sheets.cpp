@@ -20,6 +20,12 @@ const QStringList hostReferences = {
     QStringLiteral("res/Skin/QuorGuiPluginRedStyle/Timeslider/zoom_hover.png"),
 };
 
+// A picture the tab view's rule names that no collection holds: the
+// property gets the null pixmap such a path loads as.
+const QStringList unloadableReferences = {
+    QStringLiteral(":/QuorGUIToolkit/Tab/Images/Tab/TabUnselected.png"),
+};
+
 QStringList sheetNames()
 {
     QStringList names;
@@ -78,6 +84,10 @@ private slots:
             const QString path = it.next().captured(1).trimmed();
             if (hostReferences.contains(path))
                 continue;
+            if (unloadableReferences.contains(path)) {
+                QVERIFY2(!QImageReader(path).canRead(), qPrintable(path + QStringLiteral(" loads after all")));
+                continue;
+            }
             QVERIFY2(path.startsWith(QLatin1String(":/QuorGUIToolkit/")), qPrintable(path));
             QImageReader reader(path);
             QVERIFY2(reader.canRead(), qPrintable(path + QStringLiteral(": ") + reader.errorString()));

@@ -98,6 +98,14 @@ const StandIn standIns[] = {
     STAND_IN(TipDialog, "QDialog"),
     STAND_IN(TipDialogWithoutButton, "QDialog"),
     STAND_IN(ProgressDialogWithClose, "QDialog"),
+    // Tabs and tool boxes: the custom tool box lays out its own tab buttons,
+    // which Qt's tool box cannot take.
+    STAND_IN(CTabBar, "QTabBar"),
+    STAND_IN(CTabWidget, "QTabWidget"),
+    STAND_IN(CTabView, "QWidget"),
+    STAND_IN(CToolBox, "QToolBox"),
+    STAND_IN(CToolBoxButton, "QAbstractButton"),
+    STAND_IN(CCustomToolBox, "QFrame"),
     // Schedule editor: the frames are frames; the recording-type choice is a
     // radio button; the day's scene is a graphics view. Paged table.
     STAND_IN(CGraphicsView, "QGraphicsView"),

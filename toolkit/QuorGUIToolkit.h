@@ -22,5 +22,7 @@
 #include "ItemViews.h"
 #include "Menus.h"
 #include "Dialogs.h"
+#include "Tabs.h"
+#include "ToolBoxes.h"
 #include "Schedule.h"
 #include "MultiPageTableView.h"

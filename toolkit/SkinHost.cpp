@@ -60,6 +60,10 @@ QStringList SkinHost::sheetOrder()
         QStringLiteral("Radio.qss"),
         QStringLiteral("Menu.qss"),
         QStringLiteral("Dialog.qss"),
+        // The tab and tool-box sheets style classes no other sheet names, so
+        // they win or lose no contest wherever they stand.
+        QStringLiteral("Tab.qss"),
+        QStringLiteral("ToolBox.qss"),
         // The schedule editor's current tool outranks the push buttons of
         // Button.qss by its scope, so its sheet may come after them; the
         // page bar's rules name no host class and come last, after the
