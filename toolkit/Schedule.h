@@ -14,8 +14,8 @@
 
 #include <QColor>
 #include <QFrame>
-#include <QLabel>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QVector>

@@ -64,10 +64,11 @@ QStringList SkinHost::sheetOrder()
         // they win or lose no contest wherever they stand.
         QStringLiteral("Tab.qss"),
         QStringLiteral("ToolBox.qss"),
-        // The schedule editor's current tool outranks the push buttons of
-        // Button.qss by its scope, so its sheet may come after them; the
-        // page bar's rules name no host class and come last, after the
-        // sheets whose wider rules reach the same widgets.
+        // The schedule and page-bar sheets win no contest by their place:
+        // the current tool's rule outranks Button.qss's push-button rules by
+        // its scope, and the page bar's unscoped page-button rules share no
+        // property with the information windows' more specific ones in
+        // Dialog.qss.
         QStringLiteral("ScheduleWidget.qss"),
         QStringLiteral("MultiPageTableView.qss"),
     };
