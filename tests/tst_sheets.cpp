@@ -20,6 +20,35 @@ const QStringList hostReferences = {
     QStringLiteral("res/Skin/QuorGuiPluginRedStyle/Timeslider/zoom_hover.png"),
 };
 
+// What Qt says, by sheet, about a form a sheet keeps as written; any other
+// warning fails.
+const QHash<QString, QStringList> keptFormWarnings = {
+    // "rgb" with a fourth value: Qt warns, and still takes it as the alpha.
+    {QStringLiteral("ProgressBar.qss"),
+     {QStringLiteral("QCssParser::parseColorValue: Specified color without alpha value but alpha given: "
+                     "'rgb 255, 255, 255, 150'")}},
+};
+
+QStringList distinct(QStringList messages)
+{
+    messages.removeDuplicates();
+    return messages;
+}
+
+// Qt reads a rule's values only when it styles a widget the rule matches:
+// besides a button, the probes style a horizontal progress bar, whose rule
+// holds the colour form Qt warns about.
+void renderProbes()
+{
+    QuorGUIToolkit::CCommandButton command(QStringLiteral("probe"));
+    SkinTest::render(&command);
+    QuorGUIToolkit::CPushButton button(QStringLiteral("probe"));
+    SkinTest::render(&button);
+    QuorGUIToolkit::CProgressBar progress;
+    progress.setValue(50);
+    SkinTest::render(&progress);
+}
+
 // A picture the tab view's rule names that no collection holds: the
 // property gets the null pixmap such a path loads as.
 const QStringList unloadableReferences = {
@@ -65,9 +94,8 @@ private slots:
         const QString text = SkinHost::readSheet(sheet);
         SkinTest::WarningRecorder recorder;
         SkinTest::applyStyleSheet(text);
-        QuorGUIToolkit::CPushButton probe(QStringLiteral("probe"));
-        SkinTest::render(&probe);
-        QVERIFY2(recorder.warnings().isEmpty(), qPrintable(recorder.warnings().join(QLatin1Char('\n'))));
+        renderProbes();
+        QCOMPARE(distinct(recorder.warnings()), keptFormWarnings.value(sheet));
     }
 
     void everyUrlResolves_data()
@@ -110,9 +138,11 @@ private slots:
     {
         SkinTest::WarningRecorder recorder;
         SkinTest::applySkin();
-        QuorGUIToolkit::CCommandButton probe(QStringLiteral("probe"));
-        SkinTest::render(&probe);
-        QVERIFY2(recorder.warnings().isEmpty(), qPrintable(recorder.warnings().join(QLatin1Char('\n'))));
+        renderProbes();
+        QStringList expected;
+        for (const QString &sheet : SkinHost::sheetOrder())
+            expected += keptFormWarnings.value(sheet);
+        QCOMPARE(distinct(recorder.warnings()), expected);
     }
 };
 
