@@ -408,11 +408,11 @@ private slots:
     {
         ScheduleWidget schedule;
         SkinTest::render(&schedule);
-        CRadioEditComb *continuous = schedule.typeSelector(RecordingType::Continuous);
-        CRadioEditComb *event = schedule.typeSelector(RecordingType::Event);
+        CRadioEditComb *continuous = schedule.typeSelector(PlanType::Continuous);
+        CRadioEditComb *event = schedule.typeSelector(PlanType::Event);
         QCOMPARE(continuous->objectName(), QStringLiteral("SelectRadioEditComb"));
         QTest::mouseClick(event, Qt::LeftButton, Qt::NoModifier, QPoint(4, event->height() / 2));
-        QCOMPARE(schedule.currentType(), RecordingType::Event);
+        QCOMPARE(schedule.currentType(), PlanType::Event);
         QCOMPARE(event->objectName(), QStringLiteral("SelectRadioEditComb"));
         QCOMPARE(continuous->objectName(), QStringLiteral("RadioEditComb"));
         const QImage eventImage = SkinTest::render(event);
@@ -452,7 +452,7 @@ private slots:
         const QImage empty = SkinTest::render(&view);
         QVERIFY(SkinTest::sameImage(empty, picture(QStringLiteral("ScheduleBackgroundScene.png")), 0));
 
-        view.setPlans({{6 * 60, 12 * 60, RecordingType::Event}, {18 * 60, 24 * 60, RecordingType::Continuous}});
+        view.setPlans({{6 * 60, 12 * 60, PlanType::Event}, {18 * 60, 24 * 60, PlanType::Continuous}});
         const QImage planned = SkinTest::render(&view);
         SKIN_COMPARE_COLOUR(pixel(planned, 9 * 24, 7), QColor("#C5712D"));
         SKIN_COMPARE_COLOUR(pixel(planned, 20 * 24, 7), QColor("#5D80F8"));
@@ -633,8 +633,8 @@ private slots:
                 }
         }
         // Plans take the colour of their type's bar.
-        for (int i = 0; i < recordingTypes().size(); ++i)
-            QCOMPARE(planColour(recordingTypes()[i]), icons[i].bar);
+        for (int i = 0; i < planTypes().size(); ++i)
+            QCOMPARE(planColour(planTypes()[i]), icons[i].bar);
     }
 };
 

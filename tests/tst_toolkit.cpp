@@ -117,6 +117,13 @@ const StandIn standIns[] = {
     STAND_IN(CSlider, "QSlider"),
     STAND_IN(CVolumeWidget, "QWidget"),
     STAND_IN(CVolumeButton, "QToolButton"),
+    // Time slider: the chart views paint themselves; the move keys are not
+    // the toolkit's push buttons, the filter and zoom push buttons are.
+    STAND_IN(CDelayButton, "QPushButton"),
+    STAND_IN(CToolButton, "QToolButton"),
+    STAND_IN(CSingleChartView, "QWidget"),
+    STAND_IN(CTimeSliderFilterPopup, "QFrame"),
+    STAND_IN(CMultiChartView, "QWidget"),
     // Schedule editor: the frames are frames; the recording-type choice is a
     // radio button; the day's scene is a graphics view. Paged table.
     STAND_IN(CGraphicsView, "QGraphicsView"),

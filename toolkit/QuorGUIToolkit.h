@@ -26,5 +26,6 @@
 #include "Tabs.h"
 #include "ToolBoxes.h"
 #include "Sliders.h"
+#include "TimeSlider.h"
 #include "Schedule.h"
 #include "MultiPageTableView.h"

@@ -25,35 +25,35 @@ void setLookName(QWidget *widget, const QString &objectName)
 
 // ---- Plans and recording types ----------------------------------------------
 
-const QVector<RecordingType> &recordingTypes()
+const QVector<PlanType> &planTypes()
 {
-    static const QVector<RecordingType> all = {RecordingType::Continuous, RecordingType::Event,
-                                               RecordingType::Command, RecordingType::EventCommand};
+    static const QVector<PlanType> all = {PlanType::Continuous, PlanType::Event,
+                                               PlanType::Command, PlanType::EventCommand};
     return all;
 }
 
-QString recordingTypeName(RecordingType type)
+QString planTypeName(PlanType type)
 {
     switch (type) {
-    case RecordingType::Continuous:
+    case PlanType::Continuous:
         return QStringLiteral("Continuous");
-    case RecordingType::Event:
+    case PlanType::Event:
         return QStringLiteral("Event");
-    case RecordingType::Command:
+    case PlanType::Command:
         return QStringLiteral("Command");
-    case RecordingType::EventCommand:
+    case PlanType::EventCommand:
         return QStringLiteral("EventCommand");
     }
     return {};
 }
 
-QString pencilIconPath(RecordingType type)
+QString pencilIconPath(PlanType type)
 {
-    return QStringLiteral(":/QuorGUIToolkit/Schedule/Images/Schedule/") + recordingTypeName(type)
+    return QStringLiteral(":/QuorGUIToolkit/Schedule/Images/Schedule/") + planTypeName(type)
         + QStringLiteral(".png");
 }
 
-QColor planColour(RecordingType type)
+QColor planColour(PlanType type)
 {
     // The middle of the bar the pencil draws, so that a plan has the colour
     // of the icon the user picked its type by.
@@ -75,7 +75,7 @@ QString timeText(int minute)
 QString planText(const SchedulePlan &plan)
 {
     return QStringLiteral("%1-%2 %3").arg(timeText(plan.startMinute), timeText(plan.endMinute),
-                                          recordingTypeName(plan.type));
+                                          planTypeName(plan.type));
 }
 
 } // namespace
@@ -322,8 +322,8 @@ ScheduleWidget::ScheduleWidget(QWidget *parent)
 {
     auto *bar = new QHBoxLayout;
     auto *group = new QButtonGroup(this);
-    for (RecordingType type : recordingTypes()) {
-        auto *selector = new CRadioEditComb(recordingTypeName(type), this);
+    for (PlanType type : planTypes()) {
+        auto *selector = new CRadioEditComb(planTypeName(type), this);
         selector->setIcon(QIcon(pencilIconPath(type)));
         group->addButton(selector);
         connect(selector, &QRadioButton::clicked, this, [this, type] { setCurrentType(type); });
@@ -353,7 +353,7 @@ ScheduleWidget::ScheduleWidget(QWidget *parent)
     setLookName(m_tools[m_currentTool], QLatin1String(currentToolName));
 }
 
-void ScheduleWidget::setCurrentType(RecordingType type)
+void ScheduleWidget::setCurrentType(PlanType type)
 {
     m_currentType = type;
     m_types[int(type)]->setChecked(true);

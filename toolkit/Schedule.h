@@ -33,24 +33,26 @@ void setLookName(QWidget *widget, const QString &objectName);
 
 // ---- Plans and recording types ----------------------------------------------
 
-enum class RecordingType { Continuous, Event, Command, EventCommand };
+// The kinds of recording a schedule plans, each with its pencil; the time
+// bar's recordings have types of their own.
+enum class PlanType { Continuous, Event, Command, EventCommand };
 
-const QVector<RecordingType> &recordingTypes();
+const QVector<PlanType> &planTypes();
 // "Continuous", "Event", "Command" or "EventCommand": the type's name, and the
 // name of its pencil icon.
-QString recordingTypeName(RecordingType type);
+QString planTypeName(PlanType type);
 // The pencil icon the host loads by path.
-QString pencilIconPath(RecordingType type);
+QString pencilIconPath(PlanType type);
 // Plans are drawn in the colour the type's pencil draws with: the bar of its
 // icon.
-QColor planColour(RecordingType type);
+QColor planColour(PlanType type);
 
 // One recording plan of a day, in minutes from midnight.
 struct SchedulePlan
 {
     int startMinute;
     int endMinute;
-    RecordingType type;
+    PlanType type;
 };
 
 // ---- The day's scene ------------------------------------------------------------
@@ -219,9 +221,9 @@ public:
 
     explicit ScheduleWidget(QWidget *parent = nullptr);
 
-    CRadioEditComb *typeSelector(RecordingType type) const { return m_types.value(int(type)); }
-    RecordingType currentType() const { return m_currentType; }
-    void setCurrentType(RecordingType type);
+    CRadioEditComb *typeSelector(PlanType type) const { return m_types.value(int(type)); }
+    PlanType currentType() const { return m_currentType; }
+    void setCurrentType(PlanType type);
 
     CPushButton *toolButton(Tool tool) const { return m_tools.value(tool); }
     Tool currentTool() const { return m_currentTool; }
@@ -233,7 +235,7 @@ public:
 private:
     QVector<CRadioEditComb *> m_types;
     QVector<CPushButton *> m_tools;
-    RecordingType m_currentType = RecordingType::Continuous;
+    PlanType m_currentType = PlanType::Continuous;
     Tool m_currentTool = Draw;
     ScheduleFrame *m_frame;
     DaySelectFrame *m_daySelect;

@@ -74,6 +74,10 @@ QStringList SkinHost::sheetOrder()
         // second all the same, as the narrower one.
         QStringLiteral("Slider.qss"),
         QStringLiteral("VolumeWidget.qss"),
+        // After Button.qss: the time bar's named push buttons are the toolkit's
+        // push buttons, and its rules, carrying object names, outrank the push
+        // button's own wherever both set a property.
+        QStringLiteral("TimeSlider.qss"),
         // The schedule and page-bar sheets win no contest by their place:
         // the current tool's rule outranks Button.qss's push-button rules by
         // its scope, and the page bar's unscoped page-button rules share no

@@ -21,11 +21,11 @@ const int thursday = 3;
 const QVector<QVector<SchedulePlan>> &weekPlans()
 {
     static const QVector<QVector<SchedulePlan>> week = {
-        {{0, 8 * 60, RecordingType::Continuous}, {8 * 60, 18 * 60, RecordingType::Event}},
-        {{6 * 60, 22 * 60, RecordingType::Command}},
-        {{0, 24 * 60, RecordingType::Continuous}},
-        {{9 * 60, 12 * 60, RecordingType::EventCommand}, {13 * 60, 17 * 60 + 30, RecordingType::Event}},
-        {{0, 6 * 60, RecordingType::Continuous}, {20 * 60, 24 * 60, RecordingType::Command}},
+        {{0, 8 * 60, PlanType::Continuous}, {8 * 60, 18 * 60, PlanType::Event}},
+        {{6 * 60, 22 * 60, PlanType::Command}},
+        {{0, 24 * 60, PlanType::Continuous}},
+        {{9 * 60, 12 * 60, PlanType::EventCommand}, {13 * 60, 17 * 60 + 30, PlanType::Event}},
+        {{0, 6 * 60, PlanType::Continuous}, {20 * 60, 24 * 60, PlanType::Command}},
         {},
         {},
     };
@@ -38,7 +38,7 @@ QWidget *scheduleEditor()
     for (int day = 0; day < weekPlans().size(); ++day)
         editor->scheduleFrame()->setPlans(day, weekPlans()[day]);
     editor->scheduleFrame()->selectDay(thursday);
-    editor->setCurrentType(RecordingType::Event);
+    editor->setCurrentType(PlanType::Event);
     return editor;
 }
 
@@ -66,8 +66,8 @@ QWidget *dayButtons(bool onSelected, const QString &state)
 
 QWidget *recordingType(bool selected, const QString &state)
 {
-    auto *choice = new CRadioEditComb(recordingTypeName(RecordingType::Event));
-    choice->setIcon(QIcon(pencilIconPath(RecordingType::Event)));
+    auto *choice = new CRadioEditComb(planTypeName(PlanType::Event));
+    choice->setIcon(QIcon(pencilIconPath(PlanType::Event)));
     // The cells share one page; each choice keeps its own state.
     choice->setAutoExclusive(false);
     choice->setChecked(selected);
@@ -82,7 +82,7 @@ QWidget *tools(bool onCurrent, const QString &state)
     auto *editor = new ScheduleWidget;
     editor->scheduleFrame()->hide();
     editor->daySelect()->hide();
-    for (RecordingType type : recordingTypes())
+    for (PlanType type : planTypes())
         editor->typeSelector(type)->hide();
     WidgetStates::applyState(editor->toolButton(onCurrent ? ScheduleWidget::Draw : ScheduleWidget::Erase), state);
     return editor;
