@@ -49,6 +49,21 @@ Collections::Collections()
     }
 }
 
+QString Collections::absentFamily(const QString &resourcePath) const
+{
+    const QString family = resourcePath.section(QLatin1Char('/'), 0, 2);  // ":", "", root, family
+    if (resourcePath.count(QLatin1Char('/')) < 3)
+        return {};
+    const QString below = family + QLatin1Char('/');
+    const auto isBelow = [&](const QString &path) { return path.startsWith(below); };
+    if (std::any_of(m_served.begin(), m_served.end(), isBelow))
+        return {};
+    const QVector<Inventory::Entry> &entries = Inventory::resources();
+    if (std::any_of(entries.begin(), entries.end(), [&](const Inventory::Entry &e) { return isBelow(e.resourcePath); }))
+        return {};
+    return family;
+}
+
 bool Collections::resolves(const QString &resourcePath)
 {
     return QFileInfo(resourcePath).isFile();

@@ -277,6 +277,11 @@ void SheetChecks::checkUrl(const QString &url, int line)
                         .arg(url));
     else if (Collections::resolves(url))
         error(line, QStringLiteral("%1 resolves outside the skin's collections").arg(url));
+    else if (const QString family = m_collections.absentFamily(url); !family.isEmpty())
+        // Another family's picture, named before that family has landed.
+        warning(line, QStringLiteral("%1 resolves in neither collection: nothing lies below %2 yet, in the "
+                                     "collections or the inventory (a family still to come?)")
+                          .arg(url, family));
     else
         error(line, QStringLiteral("%1 resolves in neither collection").arg(url));
 }
