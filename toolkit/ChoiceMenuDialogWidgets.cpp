@@ -123,7 +123,13 @@ CHeaderView::CHeaderView(Qt::Orientation orientation, QWidget *parent)
 
 void CHeaderView::setCheckable(bool checkable)
 {
+    if (checkable == m_checkable)
+        return;
     m_checkable = checkable;
+    // The sheets test m_bCheckable: its rules are looked up again, as the
+    // host has the style re-applied when the property changes.
+    style()->unpolish(this);
+    style()->polish(this);
     viewport()->update();
 }
 

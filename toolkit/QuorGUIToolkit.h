@@ -848,3 +848,7 @@ private:
 };
 
 } // namespace QuorGUIToolkit
+
+// ---- Families declared in headers of their own ---------------------------
+
+#include "Tree.h"

@@ -59,6 +59,9 @@ QStringList SkinHost::sheetOrder()
         QStringLiteral("Radio.qss"),
         QStringLiteral("Menu.qss"),
         QStringLiteral("Dialog.qss"),
+        // After ComboBox.qss: the item views' hover and selection band wins
+        // on the combo boxes' list view too.
+        QStringLiteral("Tree.qss"),
     };
 }
 
