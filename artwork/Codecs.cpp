@@ -2,6 +2,8 @@
 
 #include <gif_lib.h>
 #include <png.h>
+#include <zlib.h>
+#include <zopfli/zopfli.h>
 
 #include <QHash>
 
@@ -43,6 +45,236 @@ void pngErrorToString(png_structp png, png_const_charp message)
 
 void pngWarningIgnored(png_structp, png_const_charp) {}
 
+
+// A picture in the file's own sample layout, ready for libpng.
+struct PngRows
+{
+    PngFormat format;
+    int width = 0;
+    int height = 0;
+    std::vector<std::vector<png_byte>> rows;
+    std::vector<png_color> palette;
+    std::vector<png_byte> paletteAlpha;
+};
+
+// libpng writes the file: every chunk, and the IDAT data filtered with
+// `filters` (one PNG_FILTER_ flag, or several for libpng's minimum-sum
+// choice) and deflated by zlib.
+bool writeWithLibpng(const PngRows &picture, int filters, QByteArray *out, QString *error)
+{
+    QString pngError;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &pngError, pngErrorToString, pngWarningIgnored);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, nullptr);
+        *error = QStringLiteral("libpng could not start");
+        return false;
+    }
+    out->clear();
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        *error = pngError;
+        return false;
+    }
+    png_set_write_fn(png, out, appendToByteArray, flushNothing);
+    png_set_compression_level(png, 9);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, filters);
+    const PngFormat &format = picture.format;
+    png_set_IHDR(png, info, png_uint_32(picture.width), png_uint_32(picture.height), format.bitDepth,
+                 pngColourTypeCode(format.colourType),
+                 format.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (format.colourType == PngColourType::Indexed) {
+        png_set_PLTE(png, info, const_cast<png_colorp>(picture.palette.data()), int(picture.palette.size()));
+        if (!picture.paletteAlpha.empty())
+            png_set_tRNS(png, info, const_cast<png_bytep>(picture.paletteAlpha.data()),
+                         int(picture.paletteAlpha.size()), nullptr);
+    }
+    std::vector<png_bytep> rowPointers;
+    for (const auto &row : picture.rows)
+        rowPointers.push_back(const_cast<png_bytep>(row.data()));
+    png_set_rows(png, info, rowPointers.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+quint32 readBigEndian(const char *p)
+{
+    return (quint32(uchar(p[0])) << 24) | (quint32(uchar(p[1])) << 16) | (quint32(uchar(p[2])) << 8) | uchar(p[3]);
+}
+
+void appendBigEndian(QByteArray *out, quint32 value)
+{
+    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    out->append(bytes, 4);
+}
+
+// A PNG file taken apart around its image data: the chunks before the first
+// IDAT, the IDAT payloads joined, and the chunks after the last one.
+struct PngChunks
+{
+    QByteArray before;  // signature included
+    QByteArray imageData;
+    QByteArray after;
+};
+
+bool splitChunks(const QByteArray &file, PngChunks *chunks)
+{
+    int at = 8;
+    bool seenData = false;
+    chunks->before = file.left(8);
+    while (at + 12 <= file.size()) {
+        const quint32 length = readBigEndian(file.constData() + at);
+        if (length > quint32(file.size() - at - 12))
+            return false;
+        const QByteArray type = file.mid(at + 4, 4);
+        const QByteArray whole = file.mid(at, int(length) + 12);
+        if (type == "IDAT") {
+            chunks->imageData += file.mid(at + 8, int(length));
+            seenData = true;
+        } else {
+            (seenData ? chunks->after : chunks->before) += whole;
+        }
+        at += int(length) + 12;
+    }
+    return seenData && at == file.size();
+}
+
+bool inflateAll(const QByteArray &stream, std::vector<unsigned char> *out)
+{
+    z_stream z = {};
+    if (inflateInit(&z) != Z_OK)
+        return false;
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream.constData()));
+    z.avail_in = uInt(stream.size());
+    unsigned char buffer[16384];
+    int status = Z_OK;
+    while (status == Z_OK) {
+        z.next_out = buffer;
+        z.avail_out = sizeof buffer;
+        status = inflate(&z, Z_NO_FLUSH);
+        out->insert(out->end(), buffer, buffer + (sizeof buffer - z.avail_out));
+    }
+    inflateEnd(&z);
+    return status == Z_STREAM_END;
+}
+
+QByteArray zopfliDeflate(const std::vector<unsigned char> &data, const PngCompression &options)
+{
+    ZopfliOptions zopfli;
+    ZopfliInitOptions(&zopfli);
+    zopfli.numiterations = options.iterations;
+    zopfli.blocksplittingmax = options.blockSplittingMax;
+    unsigned char *compressed = nullptr;
+    size_t size = 0;
+    ZopfliCompress(&zopfli, ZOPFLI_FORMAT_ZLIB, data.data(), data.size(), &compressed, &size);
+    QByteArray result(reinterpret_cast<const char *>(compressed), int(size));
+    free(compressed);
+    return result;
+}
+
+QByteArray withImageData(const PngChunks &chunks, const QByteArray &stream)
+{
+    QByteArray file = chunks.before;
+    appendBigEndian(&file, quint32(stream.size()));
+    const QByteArray typed = QByteArrayLiteral("IDAT") + stream;
+    file += typed;
+    appendBigEndian(&file, quint32(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size()))));
+    return file + chunks.after;
+}
+
+// The bytes a row's filter of `type` makes (the filter byte first).
+std::vector<unsigned char> filteredRow(int type, const std::vector<png_byte> &row, const std::vector<png_byte> *above,
+                                      int bytesPerPixel)
+{
+    std::vector<unsigned char> result(row.size() + 1);
+    result[0] = static_cast<unsigned char>(type);
+    for (size_t i = 0; i < row.size(); ++i) {
+        const int left = i >= size_t(bytesPerPixel) ? row[i - size_t(bytesPerPixel)] : 0;
+        const int up = above ? (*above)[i] : 0;
+        const int upperLeft = above && i >= size_t(bytesPerPixel) ? (*above)[i - size_t(bytesPerPixel)] : 0;
+        int predictor = 0;
+        switch (type) {
+        case 1: predictor = left; break;
+        case 2: predictor = up; break;
+        case 3: predictor = (left + up) / 2; break;
+        case 4: {
+            const int p = left + up - upperLeft;
+            const int pa = qAbs(p - left), pb = qAbs(p - up), pc = qAbs(p - upperLeft);
+            predictor = pa <= pb && pa <= pc ? left : (pb <= pc ? up : upperLeft);
+            break;
+        }
+        default: break;
+        }
+        result[i + 1] = static_cast<unsigned char>(row[i] - predictor);
+    }
+    return result;
+}
+
+// Brute force, row by row: each row takes the filter whose bytes, after the
+// rows already chosen, deflate smallest (zlib at level 9 over a window of
+// the last 32 KiB, which is all deflate can refer back to).
+std::vector<unsigned char> bruteForceFiltered(const PngRows &picture)
+{
+    const int bitsPerPixel = picture.format.bitDepth
+                             * (picture.format.colourType == PngColourType::Rgba ? 4
+                                : picture.format.colourType == PngColourType::Rgb ? 3 : 1);
+    const int bytesPerPixel = qMax(1, bitsPerPixel / 8);
+    std::vector<unsigned char> chosen;
+    for (size_t y = 0; y < picture.rows.size(); ++y) {
+        const std::vector<png_byte> *above = y ? &picture.rows[y - 1] : nullptr;
+        std::vector<unsigned char> best;
+        uLong bestSize = ~uLong(0);
+        for (int type = 0; type <= 4; ++type) {
+            std::vector<unsigned char> candidate = filteredRow(type, picture.rows[y], above, bytesPerPixel);
+            const size_t windowStart = chosen.size() > 32768 ? chosen.size() - 32768 : 0;
+            std::vector<unsigned char> trial(chosen.begin() + long(windowStart), chosen.end());
+            trial.insert(trial.end(), candidate.begin(), candidate.end());
+            uLongf size = compressBound(uLong(trial.size()));
+            std::vector<Bytef> packed(size);
+            compress2(packed.data(), &size, trial.data(), uLong(trial.size()), 9);
+            if (size < bestSize) {
+                bestSize = size;
+                best = std::move(candidate);
+            }
+        }
+        chosen.insert(chosen.end(), best.begin(), best.end());
+    }
+    return chosen;
+}
+
+// Tries every filter strategy (each fixed filter, libpng's minimum sum, and
+// for files without interlacing brute force), deflates each with zopfli, and
+// keeps the smallest file. Chunks, pixels and their order stay libpng's.
+bool encodePreparedPng(const PngRows &picture, const PngCompression &options, QByteArray *out, QString *error)
+{
+    const int strategies[] = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH,
+                              PNG_ALL_FILTERS};
+    QByteArray best;
+    PngChunks chunks;
+    for (const int filters : strategies) {
+        QByteArray file;
+        if (!writeWithLibpng(picture, filters, &file, error))
+            return false;
+        std::vector<unsigned char> filtered;
+        if (!splitChunks(file, &chunks) || !inflateAll(chunks.imageData, &filtered)) {
+            *error = QStringLiteral("libpng wrote image data this encoder cannot read back");
+            return false;
+        }
+        const QByteArray candidate = withImageData(chunks, zopfliDeflate(filtered, options));
+        if (best.isEmpty() || candidate.size() < best.size())
+            best = candidate;
+    }
+    if (!picture.format.interlaced) {
+        const QByteArray candidate = withImageData(chunks, zopfliDeflate(bruteForceFiltered(picture), options));
+        if (candidate.size() < best.size())
+            best = candidate;
+    }
+    *out = best;
+    return true;
+}
+
 } // namespace
 
 int pngColourTypeCode(PngColourType type)
@@ -55,7 +287,8 @@ int pngColourTypeCode(PngColourType type)
     return -1;
 }
 
-bool encodePng(const QImage &source, const PngFormat &format, QByteArray *out, QString *error)
+bool encodePng(const QImage &source, const PngFormat &format, QByteArray *out, QString *error,
+               const PngCompression &options)
 {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     const int width = image.width();
@@ -126,38 +359,8 @@ bool encodePng(const QImage &source, const PngFormat &format, QByteArray *out, Q
     }
     }
 
-    QString pngError;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &pngError, pngErrorToString, pngWarningIgnored);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_write_struct(&png, nullptr);
-        *error = QStringLiteral("libpng could not start");
-        return false;
-    }
-    out->clear();
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        *error = pngError;
-        return false;
-    }
-    png_set_write_fn(png, out, appendToByteArray, flushNothing);
-    png_set_compression_level(png, 9);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), format.bitDepth,
-                 pngColourTypeCode(format.colourType),
-                 format.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (format.colourType == PngColourType::Indexed) {
-        png_set_PLTE(png, info, palette.data(), int(palette.size()));
-        if (!paletteAlpha.empty())
-            png_set_tRNS(png, info, paletteAlpha.data(), int(paletteAlpha.size()), nullptr);
-    }
-    std::vector<png_bytep> rowPointers;
-    for (auto &row : rows)
-        rowPointers.push_back(row.data());
-    png_set_rows(png, info, rowPointers.data());
-    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+    PngRows prepared{format, width, height, std::move(rows), std::move(palette), std::move(paletteAlpha)};
+    return encodePreparedPng(prepared, options, out, error);
 }
 
 bool decodePng(const QByteArray &data, QImage *image, PngHeader *header, QString *error)
@@ -273,7 +476,11 @@ bool encodeGif(const GifAnimation &animation, QByteArray *out, QString *error)
     for (const GifFrame &frame : animation.frames) {
         if (frame.indices.size() != frame.rect.width() * frame.rect.height()) {
             *error = QStringLiteral("frame indices do not fill the frame rectangle");
-            EGifCloseFile(gif, &code);
+            GifFileType images = {};
+            images.SavedImages = gif->SavedImages;
+            images.ImageCount = gif->ImageCount;
+            EGifCloseFile(gif, &code);  // frees the colour map, not the images
+            GifFreeSavedImages(&images);
             return false;
         }
         SavedImage *saved = GifMakeSavedImage(gif, nullptr);
@@ -307,12 +514,20 @@ bool encodeGif(const GifAnimation &animation, QByteArray *out, QString *error)
                              GRAPHICS_EXT_FUNC_CODE, int(length), extension);
     }
 
-    if (EGifSpew(gif) == GIF_ERROR) {
+    // EGifSpew writes a copy of the global colour map and frees the copy when
+    // it closes the file; our map and the saved images stay with us and are
+    // freed with giflib's own functions.
+    GifFileType images = {};
+    images.SavedImages = gif->SavedImages;
+    images.ImageCount = gif->ImageCount;
+    const bool written = EGifSpew(gif) != GIF_ERROR;
+    if (!written) {
         *error = gifError(gif->Error);
         EGifCloseFile(gif, &code);
-        return false;
     }
-    return true;  // EGifSpew closed the file and freed its structures
+    GifFreeSavedImages(&images);
+    GifFreeMapObject(globalMap);
+    return written;
 }
 
 bool decodeGif(const QByteArray &data, GifAnimation *animation, QString *error)

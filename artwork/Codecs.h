@@ -18,10 +18,21 @@ struct PngHeader
     bool interlaced = false;
 };
 
-// Encodes `image` with libpng in exactly the given format. Fails (with a
+// How hard the PNG encoder deflates: zopfli's iterations and block splits
+// (0: no limit). The defaults are the generator's; the benchmark's floor asks
+// for much more.
+struct PngCompression
+{
+    int iterations = 15;
+    int blockSplittingMax = 15;
+};
+
+// Encodes `image` with libpng in exactly the given format, its image data
+// deflated by zopfli after the smallest of the filter strategies. Fails (with a
 // reason) when the picture cannot be stored losslessly in that format: alpha in
 // an RGB file, or more colours than an indexed file of that depth holds.
-bool encodePng(const QImage &image, const PngFormat &format, QByteArray *out, QString *error);
+bool encodePng(const QImage &image, const PngFormat &format, QByteArray *out, QString *error,
+               const PngCompression &options = {});
 
 // Decodes any PNG with libpng into non-premultiplied ARGB32.
 bool decodePng(const QByteArray &data, QImage *image, PngHeader *header, QString *error);

@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -47,18 +49,20 @@ struct GifAnimation
     QVector<GifFrame> frames;
 };
 
-// How one image file of the collection is produced. Exactly one of the
-// three sources is set.
+// How one PNG or GIF file of the collection is drawn. Exactly one of `draw`
+// and `animate` is set. Where the file lies, its size and its PNG format are
+// the inventory's (inventory/Resources.tsv); byte copies have no recipe.
 struct Recipe
 {
     QString family;  // image family directory below Images/
     QString file;    // path inside the family directory
-    QSize size;      // PNG only
-    PngFormat png;
 
-    std::function<QImage()> draw;             // PNG: an ARGB32 picture of `size`
-    std::function<GifAnimation()> animate;    // GIF
-    QString copyOf;                           // twin: "Family/file" of another recipe
+    std::function<QImage()> draw;           // PNG: an ARGB32 picture of `size`
+    std::function<GifAnimation()> animate;  // GIF
+
+    // Taken from the inventory when the program starts.
+    QSize size;
+    PngFormat png;
 
     QString relativePath() const { return family + QLatin1Char('/') + file; }
     bool isGif() const { return bool(animate); }
@@ -66,6 +70,11 @@ struct Recipe
 
 // Every recipe of the program, in registration order.
 QVector<Recipe> &recipes();
+
+// Gives every recipe its size and format from the inventory. Fails, listing
+// every problem, when a recipe has no inventory line or a drawn inventory
+// line has no recipe.
+bool bindRecipesToInventory(QStringList *problems);
 
 // Registers recipes from a family's source file at static-initialisation time.
 struct FamilyRegistration

@@ -2,7 +2,9 @@
 // checks the committed files against them, and renders contact sheets.
 
 #include "Codecs.h"
+#include "Check.h"
 #include "ContactSheet.h"
+#include "Inventory.h"
 #include "Recipe.h"
 
 #include <QCommandLineParser>
@@ -12,7 +14,10 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 using namespace Artwork;
 
@@ -48,14 +53,6 @@ bool writeFile(const QString &path, const QByteArray &data)
     return file.write(data) == data.size();
 }
 
-const Recipe *findRecipe(const QString &relativePath)
-{
-    for (const Recipe &recipe : recipes())
-        if (recipe.relativePath() == relativePath)
-            return &recipe;
-    return nullptr;
-}
-
 // The bytes a drawn or animated recipe produces.
 bool produce(const Recipe &recipe, QByteArray *data, QString *error)
 {
@@ -63,7 +60,7 @@ bool produce(const Recipe &recipe, QByteArray *data, QString *error)
         return encodeGif(recipe.animate(), data, error);
     const QImage image = recipe.draw();
     if (image.size() != recipe.size) {
-        *error = QStringLiteral("drawn at %1 x %2, expected %3 x %4")
+        *error = QStringLiteral("drawn at %1 x %2, listed as %3 x %4")
                      .arg(image.width()).arg(image.height())
                      .arg(recipe.size.width()).arg(recipe.size.height());
         return false;
@@ -71,138 +68,84 @@ bool produce(const Recipe &recipe, QByteArray *data, QString *error)
     return encodePng(image, recipe.png, data, error);
 }
 
-bool selected(const Recipe &recipe, const QStringList &families)
+bool selected(const QString &imagePath, const QStringList &families)
 {
-    return families.isEmpty() || families.contains(recipe.family);
+    return families.isEmpty() || families.contains(imagePath.section(QLatin1Char('/'), 0, 0));
 }
 
-int generate(const QString &imagesDir, const QStringList &families)
+int reportProblems(const QStringList &problems)
 {
-    int failures = 0;
+    for (const QString &problem : problems)
+        err() << problem << Qt::endl;
+    return problems.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+// Draws every listed PNG and GIF, copies the twins, and writes the collection
+// descriptions.
+int generate(const QString &imagesDir, const QString &sourceDir, const QStringList &families)
+{
+    QStringList problems;
+    if (!bindRecipesToInventory(&problems))
+        return reportProblems(problems);
     int written = 0;
-    // Drawn files first, so that copies take the new bytes of their twin.
-    for (const bool copies : {false, true}) {
-        for (const Recipe &recipe : recipes()) {
-            if (recipe.copyOf.isEmpty() == copies || !selected(recipe, families))
-                continue;
-            QByteArray data;
-            QString error;
-            if (copies) {
-                if (!readFile(imagesDir + QLatin1Char('/') + recipe.copyOf, &data))
-                    error = QStringLiteral("twin %1 is missing").arg(recipe.copyOf);
-            } else {
-                produce(recipe, &data, &error);
-            }
-            if (error.isEmpty() && !writeFile(imagesDir + QLatin1Char('/') + recipe.relativePath(), data))
-                error = QStringLiteral("cannot write the file");
-            if (!error.isEmpty()) {
-                err() << recipe.relativePath() << ": " << error << Qt::endl;
-                ++failures;
-            } else {
-                ++written;
-            }
-        }
+    // Encoding tries many filter strategies under zopfli: draw and encode on
+    // every core, then write in recipe order.
+    QVector<const Recipe *> chosen;
+    for (const Recipe &recipe : recipes())
+        if (selected(recipe.relativePath(), families))
+            chosen.append(&recipe);
+    QVector<QByteArray> encoded(chosen.size());
+    QVector<QString> errors(chosen.size());
+    std::atomic<int> next{0};
+    std::vector<std::thread> workers;
+    for (unsigned i = 0; i < qMax(1u, std::thread::hardware_concurrency()); ++i)
+        workers.emplace_back([&] {
+            for (int k = next++; k < chosen.size(); k = next++)
+                produce(*chosen[k], &encoded[k], &errors[k]);
+        });
+    for (std::thread &worker : workers)
+        worker.join();
+    for (int k = 0; k < chosen.size(); ++k) {
+        const QString path = chosen[k]->relativePath();
+        if (!errors[k].isEmpty())
+            problems << path + QStringLiteral(": ") + errors[k];
+        else if (!writeFile(imagesDir + QLatin1Char('/') + path, encoded[k]))
+            problems << path + QStringLiteral(": cannot write the file");
+        else
+            ++written;
     }
-    out() << "wrote " << written << " files" << Qt::endl;
-    return failures ? EXIT_FAILURE : EXIT_SUCCESS;
+    // Copies after the drawn files, so that they take their twins' new bytes.
+    const QVector<Inventory::Entry> &entries = Inventory::resources();
+    for (const Inventory::Entry &entry : entries) {
+        if (!entry.isCopy() || !selected(entry.imagePath(), families))
+            continue;
+        QByteArray data;
+        if (!readFile(imagesDir + QLatin1Char('/') + entry.copyOf().mid(7), &data))
+            problems << entry.imagePath() + QStringLiteral(": twin %1 is missing").arg(entry.copyOf());
+        else if (!writeFile(imagesDir + QLatin1Char('/') + entry.imagePath(), data))
+            problems << entry.imagePath() + QStringLiteral(": cannot write the file");
+        else
+            ++written;
+    }
+    for (const QString &description : Inventory::collectionDescriptions(entries)) {
+        const QString file = description.startsWith(QLatin1String("Images/"))
+                                 ? imagesDir + description.mid(6)
+                                 : sourceDir + QLatin1Char('/') + description;
+        if (!writeFile(file, Inventory::collectionDescriptionText(entries, description).toUtf8()))
+            problems << description + QStringLiteral(": cannot write the file");
+    }
+    out() << "wrote " << written << " images and the collection descriptions" << Qt::endl;
+    return reportProblems(problems);
 }
 
-// Largest per-channel difference between two ARGB32 pictures of equal size.
-int largestDifference(const QImage &a, const QImage &b, QPoint *where)
+int check(const CheckOptions &options)
 {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            // Colour channels of a fully transparent pixel carry no picture.
-            const bool bothClear = qAlpha(p) == 0 && qAlpha(q) == 0;
-            const int d = bothClear ? 0
-                                    : qMax(qMax(qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q))),
-                                           qMax(qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q))));
-            if (d > largest) {
-                largest = d;
-                *where = QPoint(x, y);
-            }
-        }
-    }
-    return largest;
-}
-
-QString checkPng(const Recipe &recipe, const QByteArray &committed, int tolerance)
-{
-    QImage committedImage;
-    PngHeader header;
-    QString error;
-    if (!decodePng(committed, &committedImage, &header, &error))
-        return error;
-    if (header.colourType != pngColourTypeCode(recipe.png.colourType) || header.bitDepth != recipe.png.bitDepth
-        || header.interlaced != recipe.png.interlaced)
-        return QStringLiteral("stored as colour type %1, %2-bit%3; the recipe asks for colour type %4, %5-bit%6")
-            .arg(header.colourType).arg(header.bitDepth).arg(header.interlaced ? ", interlaced" : "")
-            .arg(pngColourTypeCode(recipe.png.colourType)).arg(recipe.png.bitDepth)
-            .arg(recipe.png.interlaced ? ", interlaced" : "");
-    const QImage drawn = recipe.draw().convertToFormat(QImage::Format_ARGB32);
-    if (drawn.size() != committedImage.size())
-        return QStringLiteral("committed file is %1 x %2, the recipe draws %3 x %4")
-            .arg(committedImage.width()).arg(committedImage.height()).arg(drawn.width()).arg(drawn.height());
-    QPoint where;
-    const int difference = largestDifference(drawn, committedImage, &where);
-    if (difference > tolerance)
-        return QStringLiteral("pixel (%1, %2) differs by %3 from what the recipe draws")
-            .arg(where.x()).arg(where.y()).arg(difference);
-    return {};
-}
-
-QString checkGif(const Recipe &recipe, const QByteArray &committed)
-{
-    GifAnimation stored;
-    QString error;
-    if (!decodeGif(committed, &stored, &error))
-        return error;
-    const GifAnimation expected = recipe.animate();
-    if (stored.screen != expected.screen || stored.globalColourTable != expected.globalColourTable
-        || stored.backgroundIndex != expected.backgroundIndex || stored.loopCount != expected.loopCount
-        || stored.frames.size() != expected.frames.size())
-        return QStringLiteral("screen, colour table, background, loop or frame count differ");
-    for (int i = 0; i < stored.frames.size(); ++i) {
-        const GifFrame &s = stored.frames[i];
-        const GifFrame &e = expected.frames[i];
-        if (s.rect != e.rect || s.indices != e.indices || s.delayCentiseconds != e.delayCentiseconds
-            || s.disposal != e.disposal || s.transparentIndex != e.transparentIndex)
-            return QStringLiteral("frame %1 differs").arg(i + 1);
-    }
-    return {};
-}
-
-int check(const QString &imagesDir, int tolerance)
-{
-    int failures = 0;
-    for (const Recipe &recipe : recipes()) {
-        QByteArray committed;
-        QString problem;
-        if (!readFile(imagesDir + QLatin1Char('/') + recipe.relativePath(), &committed)) {
-            problem = QStringLiteral("missing; run the generator");
-        } else if (!recipe.copyOf.isEmpty()) {
-            QByteArray twin;
-            if (!findRecipe(recipe.copyOf) && !QFileInfo::exists(imagesDir + QLatin1Char('/') + recipe.copyOf))
-                problem = QStringLiteral("twin %1 is unknown").arg(recipe.copyOf);
-            else if (!readFile(imagesDir + QLatin1Char('/') + recipe.copyOf, &twin) || twin != committed)
-                problem = QStringLiteral("not a byte copy of %1").arg(recipe.copyOf);
-        } else if (recipe.isGif()) {
-            problem = checkGif(recipe, committed);
-        } else {
-            problem = checkPng(recipe, committed, tolerance);
-        }
-        if (!problem.isEmpty()) {
-            err() << recipe.relativePath() << ": " << problem << Qt::endl;
-            ++failures;
-        }
-    }
-    if (failures)
-        err() << failures << " of " << recipes().size() << " files do not match their recipes" << Qt::endl;
+    const QStringList problems = checkTree(options);
+    if (problems.isEmpty())
+        out() << "all " << Inventory::resources().size() << " listed files match the inventory, the recipes and the colour table" << Qt::endl;
     else
-        out() << "all " << recipes().size() << " generated files match their recipes" << Qt::endl;
-    return failures ? EXIT_FAILURE : EXIT_SUCCESS;
+        err() << problems.size() << " problems" << Qt::endl;
+    return reportProblems(problems);
 }
 
 int list()
@@ -226,8 +169,10 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral(
         "Draws the skin's PNG and GIF files from their recipes.\n\n"
         "Commands:\n"
-        "  generate        write every generated file below --images\n"
-        "  check           compare the files below --images with their recipes\n"
+        "  generate        draw every listed PNG and GIF below --images, copy the\n"
+        "                  twins and write the collection descriptions\n"
+        "  check           compare the files below --images with the inventory,\n"
+        "                  the recipes and the colour table\n"
         "  contact-sheet   render every image of --family into --out\n"
         "  list            print the path of every generated file"));
     parser.addHelpOption();
@@ -250,10 +195,11 @@ int main(int argc, char *argv[])
     const QString command = positional.value(0);
     const QString imagesDir = QDir(parser.value(imagesOption)).absolutePath();
 
+    const QString sourceDir = Inventory::sourceDir();
     if (command == QLatin1String("generate"))
-        return generate(imagesDir, parser.values(familyOption));
+        return generate(imagesDir, sourceDir, parser.values(familyOption));
     if (command == QLatin1String("check"))
-        return check(imagesDir, parser.value(toleranceOption).toInt());
+        return check({imagesDir, sourceDir, parser.value(toleranceOption).toInt()});
     if (command == QLatin1String("list"))
         return list();
     if (command == QLatin1String("contact-sheet")) {

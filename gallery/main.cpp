@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QMovie>
 #include <QPainter>
 #include <QPalette>
 #include <QTabWidget>
@@ -63,6 +64,10 @@ QImage renderPage(QWidget *page)
         focused->clearFocus();
     WidgetStates::refreshPins(page);
     QCoreApplication::processEvents();
+    // Animations are taken at their first frame, so that every run takes the
+    // same picture.
+    for (QMovie *movie : page->findChildren<QMovie *>())
+        movie->jumpToFrame(0);
 
     QImage picture = page->grab().toImage();
     QPainter painter(&picture);
@@ -119,11 +124,17 @@ int main(int argc, char *argv[])
     QVector<char *> qtArguments;
     for (int i = 0; i < argc; ++i) {
         const QByteArray argument(argv[i]);
-        if (argument == "--plugin" || argument == "-plugin") {
+        // With one dash Qt would take it as its own platform-plugin option.
+        if (argument == "-plugin" || argument.startsWith("-plugin=")) {
+            std::fprintf(stderr, "corveth-gallery: unknown option '%s'; the skin is given with --plugin FILE\n",
+                         argument.constData());
+            return 1;
+        }
+        if (argument == "--plugin") {
             ++i;  // and its value
             continue;
         }
-        if (argument.startsWith("--plugin=") || argument.startsWith("-plugin="))
+        if (argument.startsWith("--plugin="))
             continue;
         qtArguments.append(argv[i]);
     }
@@ -145,6 +156,11 @@ int main(int argc, char *argv[])
                                             QStringLiteral("Show the pages without the skin, for comparison."));
     parser.addOptions({pluginOption, screenshotOption, unstyledOption});
     parser.process(arguments);
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "corveth-gallery: unexpected argument '%s'; see --help\n",
+                     qPrintable(parser.positionalArguments().first()));
+        return 1;
+    }
 
     SkinHost host;
     QString error;

@@ -1,7 +1,8 @@
 #include "CorvethSkin.h"
 
-#include <QMutex>
 #include <QPointer>
+
+#include <mutex>
 
 namespace Tarvisco {
 
@@ -15,14 +16,15 @@ namespace {
 
 // The root object belongs to whoever loaded the plugin; we only keep a weak
 // reference so that a deleted object is noticed and recreated. The lock makes
-// concurrent first calls agree on one object. QBasicMutex is constant-
-// initialised and has no destructor, so it adds no unload handler.
+// concurrent first calls agree on one object. std::mutex is constant-
+// initialised and trivially destructible here, so it adds no unload handler,
+// and thread checkers see it (they cannot follow QBasicMutex's futex path).
 template <typename Root>
 QObject *sharedRootObject()
 {
-    static QBasicMutex creationLock;
+    static std::mutex creationLock;
     static QPointer<QObject> instance;
-    QMutexLocker locker(&creationLock);
+    const std::lock_guard<std::mutex> locker(creationLock);
     if (!instance)
         instance = new Root;
     return instance;

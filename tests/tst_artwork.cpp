@@ -213,24 +213,115 @@ private slots:
         const SkinTest::ProgramRun result = runArtworkTool({QStringLiteral("check"), QStringLiteral("--images"), tree.path()});
         QVERIFY(result.exitCode != 0);
         QVERIFY2(result.standardOutput.contains(QLatin1String("Button/ConfigButtonSelected.png: pixel (131, 17)")), qPrintable(result.standardOutput));
-        QVERIFY2(result.standardOutput.contains(QLatin1String("Button/ButtonHover.png: stored as colour type 3")), qPrintable(result.standardOutput));
+        QVERIFY2(result.standardOutput.contains(QLatin1String("Button/ButtonHover.png: stored as png-indexed8 87x27, listed as png-rgba8 87x27")),
+                 qPrintable(result.standardOutput));
     }
 
-    // Each PNG and GIF of the collection has a recipe, each recipe a file in
-    // the collection; SVG files are written by hand.
+    // Each PNG and GIF the inventory lists as drawn has a recipe, each recipe
+    // such a line; the other raster files are copies of a twin.
     void recipesCoverTheRasterImages()
     {
         const SkinTest::ProgramRun result = runArtworkTool({QStringLiteral("list")});
         QCOMPARE(result.exitCode, 0);
         QSet<QString> recipes;
         for (const QString &line : result.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            recipes.insert(line.trimmed());
-        QSet<QString> raster;
-        const QDir images(SkinTest::sourceDir() + QStringLiteral("/Images"));
-        for (const auto &entry : SkinTest::imageInventory())
-            if (!entry.sourceFile.endsWith(QLatin1String(".svg")))
-                raster.insert(images.relativeFilePath(entry.sourceFile));
-        QCOMPARE(recipes, raster);
+            if (!line.startsWith(QLatin1String("QStandardPaths")))
+                recipes.insert(line.trimmed());
+        QSet<QString> drawn;
+        for (const auto &entry : SkinTest::imageInventory()) {
+            if (entry.line.isDrawn())
+                drawn.insert(entry.line.imagePath());
+            else if (!entry.line.isSvg())
+                QVERIFY2(entry.line.isCopy(), qPrintable(entry.resourcePath));
+        }
+        QCOMPARE(recipes, drawn);
+    }
+
+    void checkCatchesPlantedFaults_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("reported");
+        // Text edits of hand-written pictures; an empty "from" deletes the file.
+        QTest::newRow("wrong stroke colour") << "Calendar/CalendarNextMonth.svg" << QByteArray("#B3B3B3") << QByteArray("#A3A3A3")
+                                             << "Calendar/CalendarNextMonth.svg: no pixel within 6 of #B3B3B3";
+        QTest::newRow("view box") << "Radio/select_nor.svg" << QByteArray("viewBox=\"0 0 24 24\"")
+                                  << QByteArray("viewBox=\"0 0 20 20\"") << "Radio/select_nor.svg: SVG of 24x24, view box '0 0 20 20'";
+        QTest::newRow("deleted host picture") << "Icon/Add.png" << QByteArray() << QByteArray()
+                                              << "Icon/Add.png: missing";
+    }
+
+    // Faults the recipe comparison cannot see: hand-written pictures whose
+    // colours, opacity or geometry drift from the colour table and the
+    // inventory, and a listed file that is gone.
+    void checkCatchesPlantedFaults()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, reported);
+        QTemporaryDir tree;
+        QVERIFY(copyTree(SkinTest::sourceDir() + QStringLiteral("/Images"), tree.path()));
+        const QString victim = tree.path() + QLatin1Char('/') + file;
+        if (from.isEmpty()) {
+            QVERIFY(QFile::remove(victim));
+        } else {
+            QByteArray text = readAll(victim);
+            QVERIFY2(text.contains(from), qPrintable(file));
+            text.replace(from, to);
+            QFile out(victim);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(text);
+        }
+        const SkinTest::ProgramRun result = runArtworkTool({QStringLiteral("check"), QStringLiteral("--images"), tree.path()});
+        QVERIFY(result.exitCode != 0);
+        QVERIFY2(result.standardOutput.contains(reported), qPrintable(result.standardOutput));
+    }
+
+    // A recipe whose pixels drift from the colour table fails even after the
+    // file is regenerated from it: the table is not read from the recipes.
+    void checkCatchesARowColourMissedByAPng()
+    {
+        QTemporaryDir tree;
+        QVERIFY(copyTree(SkinTest::sourceDir() + QStringLiteral("/Images"), tree.path()));
+        const QString victim = tree.path() + QStringLiteral("/Button/ConfigButton.png");
+        QImage image;
+        PngHeader header;
+        QString error;
+        QVERIFY(decodePng(readAll(victim), &image, &header, &error));
+        image.fill(qRgb(0xD0, 0xD9, 0xDA));
+        QByteArray changed;
+        QVERIFY(encodePng(image, rgb8(), &changed, &error));
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(changed);
+        file.close();
+        const SkinTest::ProgramRun result = runArtworkTool({QStringLiteral("check"), QStringLiteral("--images"), tree.path()});
+        QVERIFY(result.exitCode != 0);
+        QVERIFY2(result.standardOutput.contains(QLatin1String("Button/ConfigButton.png: no pixel within 3 of #D9D9DA")),
+                 qPrintable(result.standardOutput));
+    }
+
+    // A changed prefix or alias in a collection description, or a file no
+    // inventory line lists, fails the check.
+    void checkCatchesDescriptionsAndStrays()
+    {
+        QTemporaryDir tree;
+        QVERIFY(copyTree(SkinTest::sourceDir() + QStringLiteral("/Images"), tree.path()));
+        const QString description = tree.path() + QStringLiteral("/Radio/Radio.qrc");
+        QByteArray text = readAll(description);
+        text.replace("/QuorGUIToolkit/Radio/Images/Radio", "/QuorGUIToolkit/Radio/Images/radio");
+        QFile out(description);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text);
+        out.close();
+        QVERIFY(QFile::copy(tree.path() + QStringLiteral("/Icon/Add.png"), tree.path() + QStringLiteral("/Icon/Add2.png")));
+        const SkinTest::ProgramRun result = runArtworkTool({QStringLiteral("check"), QStringLiteral("--images"), tree.path()});
+        QVERIFY(result.exitCode != 0);
+        QVERIFY2(result.standardOutput.contains(QLatin1String("Images/Radio/Radio.qrc: differs from what the inventory generates")),
+                 qPrintable(result.standardOutput));
+        QVERIFY2(result.standardOutput.contains(QLatin1String("Icon/Add2.png: not in the inventory")), qPrintable(result.standardOutput));
     }
 
     void disabledPairsShareAlpha_data()

@@ -7,6 +7,7 @@
 #include "WidgetStates.h"
 
 #include <QLayout>
+#include <QMovie>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtTest>
@@ -18,6 +19,7 @@ namespace {
 
 const QColor panel(0x31, 0x37, 0x42);
 const QColor dark(0x19, 0x1C, 0x1F);
+const QString dialogPictures = QStringLiteral(":/QuorGUIToolkit/Dialog/Images/Dialog/");
 
 QColor over(const QColor &top, const QColor &under)
 {
@@ -266,11 +268,77 @@ private slots:
     void chaseDialog()
     {
         CChaseDialog dialog;
-        const QImage image = renderDialog(&dialog, QSize(140, 80));
+        const QImage image = renderDialog(&dialog, QSize(248, 248));
         const QColor face = over(QColor(0, 0, 0, 178), SkinTest::backdrop);
-        SKIN_COMPARE_COLOUR(pixel(image, 4, 40), face);
-        SKIN_COMPARE_COLOUR(pixel(image, 70, 1), face);
+        SKIN_COMPARE_COLOUR(pixel(image, 4, 124), face);
+        SKIN_COMPARE_COLOUR(pixel(image, 124, 1), face);
         QVERIFY(!SkinTest::near(pixel(image, 0, 0), face, 1));
+    }
+
+    // The chase dialog's label plays the wait indicator while it is shown,
+    // from its first frame each time.
+    void chaseAnimation()
+    {
+        QWidget window;
+        auto *dialog = new CChaseDialog(&window);
+        QMovie *movie = dialog->movieLabel()->movie();
+        QVERIFY(movie);
+        QCOMPARE(movie->fileName(), dialogPictures + QStringLiteral("Loading.gif"));
+        QVERIFY(movie->isValid());
+        QCOMPARE(movie->frameCount(), 8);
+        QCOMPARE(movie->state(), QMovie::NotRunning);
+        const QImage image = renderDialog(dialog, QSize(248, 248));
+        QCOMPARE(movie->state(), QMovie::Running);
+        // The brightest disc, about 1020 pixels, shows on the dialog.
+        QVERIFY2(SkinTest::countNear(image, QColor("#F2F2F2"), 2) >= 900, "no disc of the wait indicator shows");
+        QTRY_VERIFY(movie->currentFrameNumber() > 0);
+        dialog->hide();
+        QCOMPARE(movie->state(), QMovie::NotRunning);
+        dialog->show();
+        QCOMPARE(movie->state(), QMovie::Running);
+        QCOMPARE(movie->currentFrameNumber(), 0);
+    }
+
+    void pageButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("disabledPicture");
+        QTest::newRow("first") << "pHomePageBtn" << "HomePage.png" << "HomePageDisabled.png";
+        QTest::newRow("previous") << "pPreviousBtn" << "PreviousPage.png" << "PreviousPageDisabled.png";
+        QTest::newRow("next") << "pNextBtn" << "NextPage.png" << "NextPageDisabled.png";
+        QTest::newRow("last") << "pLastPageBtn" << "LastPage.png" << "LastPageDisabled.png";
+    }
+
+    // The page buttons show their arrows, and their disabled arrows when
+    // disabled, at the pictures' own size on the borderless buttons.
+    void pageButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, picture);
+        QFETCH(QString, disabledPicture);
+        const QImage normalArrow(dialogPictures + picture);
+        const QImage disabledArrow(dialogPictures + disabledPicture);
+        QVERIFY(!normalArrow.isNull() && !disabledArrow.isNull());
+        const QColor widgetColour("#272a2d");
+        for (const bool rightBottom : {false, true}) {
+            QScopedPointer<QDialog> dialog(rightBottom ? static_cast<QDialog *>(new CRightBottomInformationDlg)
+                                                       : new CInformationDlg);
+            auto *target = dialog->findChild<QPushButton *>(button);
+            QVERIFY(target);
+            QVERIFY(target->text().isEmpty());
+            const QIcon icon = target->icon();
+            QVERIFY(!icon.isNull());
+            QCOMPARE(target->iconSize(), normalArrow.size());
+            QCOMPARE(icon.pixmap(normalArrow.size()).size(), normalArrow.size());
+            for (const bool enabled : {true, false}) {
+                target->setEnabled(enabled);
+                const QImage shown = part(renderDialog(dialog.data(), QSize(300, 260)), dialog.data(), target);
+                const QImage expected = SkinTest::pictureOver(enabled ? normalArrow : disabledArrow, widgetColour);
+                QVERIFY2(SkinTest::sameImage(shown, expected, 3),
+                         qPrintable(QStringLiteral("%1 does not show %2").arg(button, enabled ? picture : disabledPicture)));
+            }
+        }
     }
 
     // Black at 70 % with white 12 px text; the bar's track white at 24 %

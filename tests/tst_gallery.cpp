@@ -50,6 +50,42 @@ private slots:
         QVERIFY(screenshots(out.path()).isEmpty());
     }
 
+    // A plugin named relative to the current folder is that file, not a name
+    // to look up in Qt's plugin folders.
+    void takesAPluginByRelativePath()
+    {
+        QTemporaryDir out;
+        const QString relative = QDir::current().relativeFilePath(SkinTest::pluginFile());
+        QVERIFY(QDir::isRelativePath(relative));
+        const SkinTest::ProgramRun run = runGallery({QStringLiteral("--plugin"), relative, QStringLiteral("--screenshot"), out.path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+        QVERIFY(!screenshots(out.path()).isEmpty());
+    }
+
+    void refusesStrayArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("positional") << QStringList{QStringLiteral("extra")} << "unexpected argument 'extra'";
+        QTest::newRow("one-dash plugin") << QStringList{QStringLiteral("-plugin"), SkinTest::pluginFile()}
+                                         << "unknown option '-plugin'";
+        QTest::newRow("one-dash plugin=") << QStringList{QStringLiteral("-plugin=") + SkinTest::pluginFile()}
+                                          << "unknown option '-plugin=";
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--colour")} << "Unknown option 'colour'";
+    }
+
+    // A mistyped command line stops with one clear line, before any page.
+    void refusesStrayArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reason);
+        QTemporaryDir out;
+        const SkinTest::ProgramRun run = runGallery(arguments + QStringList{QStringLiteral("--screenshot"), out.path()});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.standardError.contains(reason), qPrintable(run.standardError));
+        QVERIFY(screenshots(out.path()).isEmpty());
+    }
+
     // One picture per page, styled by the skin unless asked not to be.
     void screenshotsOfEveryPage()
     {

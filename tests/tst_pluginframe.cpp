@@ -10,7 +10,8 @@
 #include <QLibrary>
 #include <QPluginLoader>
 #include <QProcess>
-#include <QThread>
+#include <thread>
+#include <vector>
 #include <QtTest>
 
 #include <atomic>
@@ -191,20 +192,18 @@ private slots:
             delete m_instance();
             std::atomic<int> ready{0};
             QVector<QObject *> results(16, nullptr);
-            QVector<QThread *> threads;
+            // Plain threads, whose start and join a thread checker can follow.
+            std::vector<std::thread> threads;
             for (int i = 0; i < 16; ++i) {
-                threads.append(QThread::create([&, i] {
+                threads.emplace_back([&, i] {
                     ++ready;
                     while (ready.load() < 16) {
                     }
                     results[i] = m_instance();
-                }));
-                threads.last()->start();
+                });
             }
-            for (QThread *thread : threads) {
-                QVERIFY(thread->wait(10000));
-                delete thread;
-            }
+            for (std::thread &thread : threads)
+                thread.join();
             for (QObject *result : results)
                 QCOMPARE(result, results.first());
             QVERIFY(results.first());

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QResource>
 #include <QSet>
+#include <QXmlStreamReader>
+#include <QHash>
 #include <QtTest>
 
 namespace {
@@ -34,10 +36,64 @@ QStringList wrongCaseVariants(const QString &path)
     return variants;
 }
 
+// Every file below the two collection roots, as the host sees them.
+QSet<QString> servedPaths()
+{
+    QSet<QString> paths;
+    for (const QString &root : {QStringLiteral(":/QuorGUIToolkit"), QStringLiteral(":/QuorGUIToolKit")}) {
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths.insert(it.next());
+    }
+    return paths;
+}
+
+// The format name and size a served file's own bytes declare, in the
+// inventory's terms: PNG from its IHDR chunk, GIF from its screen descriptor,
+// SVG from its root element.
+QString declaredFormat(const QByteArray &data, QSize *size, QString *viewBox)
+{
+    auto bigEndian = [&](int at) {
+        return (uchar(data[at]) << 24) | (uchar(data[at + 1]) << 16) | (uchar(data[at + 2]) << 8) | uchar(data[at + 3]);
+    };
+    if (data.startsWith("\x89PNG\r\n\x1a\n") && data.size() > 29) {
+        *size = QSize(int(bigEndian(16)), int(bigEndian(20)));
+        static const QHash<int, QString> types = {{0, QStringLiteral("grey")}, {2, QStringLiteral("rgb")},
+                                                  {3, QStringLiteral("indexed")}, {4, QStringLiteral("greya")},
+                                                  {6, QStringLiteral("rgba")}};
+        return QStringLiteral("png-%1%2%3").arg(types.value(uchar(data[25]), QStringLiteral("?"))).arg(int(uchar(data[24])))
+            .arg(data[28] ? QStringLiteral("-interlaced") : QString());
+    }
+    if (data.startsWith("GIF89a") && data.size() > 10) {
+        *size = QSize(uchar(data[6]) | (uchar(data[7]) << 8), uchar(data[8]) | (uchar(data[9]) << 8));
+        return QStringLiteral("gif");
+    }
+    QXmlStreamReader xml(data);
+    while (!xml.atEnd() && !xml.isStartElement())
+        xml.readNext();
+    if (xml.name() == QLatin1String("svg")) {
+        const QXmlStreamAttributes a = xml.attributes();
+        *size = QSize(a.value(QLatin1String("width")).toString().remove(QLatin1String("px")).toInt(),
+                      a.value(QLatin1String("height")).toString().remove(QLatin1String("px")).toInt());
+        *viewBox = a.value(QLatin1String("viewBox")).toString().simplified();
+        return QStringLiteral("svg");
+    }
+    return data.contains("\r\n") || data.isEmpty() ? QStringLiteral("qss-crlf") : QStringLiteral("qss-lf");
+}
+
 void addInventoryRows(const QVector<SkinTest::ResourceEntry> &entries)
 {
     for (const SkinTest::ResourceEntry &entry : entries)
         QTest::newRow(qPrintable(entry.resourcePath)) << entry.resourcePath << entry.sourceFile;
+}
+
+// The line ends the inventory gives a sheet.
+QString declaredLineEnds(const QString &resourcePath)
+{
+    for (const auto &entry : SkinTest::sheetInventory())
+        if (entry.resourcePath == resourcePath)
+            return entry.line.format;
+    return {};
 }
 
 } // namespace
@@ -76,6 +132,48 @@ private slots:
             QVERIFY(localised.isValid());
             QCOMPARE(localised.uncompressedData(), QResource(resourcePath).uncompressedData());
         }
+    }
+
+    // The built collections serve exactly the inventory's paths: a moved,
+    // renamed or dropped file fails here, whatever the descriptions say.
+    void collectionsServeTheInventory()
+    {
+        QSet<QString> listed;
+        for (const auto &entry : SkinTest::imageInventory() + SkinTest::sheetInventory())
+            listed.insert(entry.resourcePath);
+        const QSet<QString> served = servedPaths();
+        QStringList missing = (listed - served).values();
+        QStringList unlisted = (served - listed).values();
+        missing.sort();
+        unlisted.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("listed, not served:\n") + missing.join(QLatin1Char('\n'))));
+        QVERIFY2(unlisted.isEmpty(), qPrintable(QStringLiteral("served, not listed:\n") + unlisted.join(QLatin1Char('\n'))));
+    }
+
+    void servedFilesHaveTheirListedFormat_data()
+    {
+        everyFileResolves_data();
+    }
+
+    // Each served file is in the format and of the size its line gives.
+    void servedFilesHaveTheirListedFormat()
+    {
+        QFETCH(QString, resourcePath);
+        const Inventory::Entry *line = nullptr;
+        for (const Inventory::Entry &entry : Inventory::resources())
+            if (entry.resourcePath == resourcePath)
+                line = &entry;
+        QVERIFY(line);
+        QSize size;
+        QString viewBox;
+        const QString format = declaredFormat(readAll(resourcePath), &size, &viewBox);
+        if (line->isSheet() && format.startsWith(QLatin1String("qss")) && QFile(resourcePath).size() == 0)
+            return;  // an empty sheet has no line ends to tell
+        QCOMPARE(format, line->format);
+        if (!line->isSheet())
+            QCOMPARE(size, line->size);
+        if (line->isSvg())
+            QCOMPARE(viewBox, line->viewBox);
     }
 
     void storageRule_data()
@@ -160,19 +258,20 @@ private slots:
         QCOMPARE(QDir(QStringLiteral(":/QuorGUIToolKit/Qss")).entryList(), QStringList({QStringLiteral("Qss")}));
     }
 
-    void sheetsAreAsciiWithCrLf_data()
+    void sheetsAreAsciiWithTheirLineEnds_data()
     {
         QTest::addColumn<QString>("resourcePath");
         QTest::addColumn<QString>("sourceFile");
         addInventoryRows(SkinTest::sheetInventory());
     }
 
-    // Line ends are CRLF and every byte outside comments is ASCII.
-    void sheetsAreAsciiWithCrLf()
+    // Line ends are the inventory's (CRLF but for one LF sheet) and every
+    // byte outside comments is ASCII.
+    void sheetsAreAsciiWithTheirLineEnds()
     {
         QFETCH(QString, resourcePath);
         const QByteArray text = readAll(resourcePath);
-        const bool lineFeedsOnly = resourcePath.endsWith(QLatin1String("/Tree.qss"));
+        const bool lineFeedsOnly = declaredLineEnds(resourcePath) == QLatin1String("qss-lf");
         bool inComment = false;
         for (int i = 0; i < text.size(); ++i) {
             const char c = text[i];

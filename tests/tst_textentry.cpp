@@ -11,6 +11,9 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
+// Insets of a rectangle, as a column of a test table.
+Q_DECLARE_METATYPE(QMargins)
+
 using namespace QuorGUIToolkit;
 using SkinTest::pixel;
 
@@ -310,6 +313,62 @@ private slots:
         SKIN_COMPARE_COLOUR(pixel(SkinTest::render(field), 0, 16), red);
         setStatus(field, "LineEditStatus", QStringLiteral("0"));
         SKIN_COMPARE_COLOUR(pixel(SkinTest::render(field), 0, 16), resting);
+    }
+
+    void textContents_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("states");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QMargins>("inset");  // border + padding on each side
+
+        // 1 px border and "0 8px" padding in every state.
+        const QMargins lineEdit(9, 1, 9, 1);
+        for (const char *states : {"", "hover", "focus", "disabled"})
+            QTest::addRow("CLineEdit %s", *states ? states : "normal") << "CLineEdit" << states << "" << lineEdit;
+        // The status rules change the border's colour, not its width.
+        QTest::newRow("CStatusLineEdit normal") << "CStatusLineEdit" << "" << "" << lineEdit;
+        QTest::newRow("CStatusLineEdit 2 hover") << "CStatusLineEdit" << "hover" << "2" << lineEdit;
+        QTest::newRow("ValidateStatusEdit 1") << "ValidateStatusEdit" << "" << "1" << lineEdit;
+        // 1 px border and 5 px padding on every side.
+        const QMargins fancy(6, 6, 6, 6);
+        for (const char *states : {"", "hover", "focus", "disabled"})
+            QTest::addRow("CFancyLineEdit %s", *states ? states : "normal") << "CFancyLineEdit" << states << "" << fancy;
+        // The search field's text has no border at rest and when disabled,
+        // a 1 px one when hovered or focused; "0 8px" padding throughout.
+        QTest::newRow("search normal") << "CSearchLineEdit" << "" << "" << QMargins(8, 0, 8, 0);
+        QTest::newRow("search hover") << "CSearchLineEdit" << "hover" << "" << QMargins(9, 1, 9, 1);
+        QTest::newRow("search focus") << "CSearchLineEdit" << "focus" << "" << QMargins(9, 1, 9, 1);
+        QTest::newRow("search disabled") << "CSearchLineEdit" << "disabled" << "" << QMargins(8, 0, 8, 0);
+    }
+
+    // Where a line edit lays out its text: the contents rectangle its style
+    // gives it, inside the border and the padding of the rules that apply.
+    void textContents()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, states);
+        QFETCH(QString, status);
+        QFETCH(QMargins, inset);
+        QWidget window;
+        QLineEdit *edit = nullptr;
+        if (className == QLatin1String("CSearchLineEdit")) {
+            auto *search = new CSearchLineEdit(&window);
+            search->setGeometry(8, 8, 180, 30);
+            edit = search->lineEdit();
+        } else {
+            edit = static_cast<QLineEdit *>(makeField(className, &window));
+        }
+        if (!status.isEmpty())
+            setStatus(edit, "LineEditStatus", status);
+        renderIn(edit, states);
+        // The state as the line edit hands it to its style when it paints.
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        QCOMPARE(bool(option.state & QStyle::State_MouseOver), states.contains(QLatin1String("hover")));
+        QCOMPARE(bool(option.state & QStyle::State_HasFocus), states.contains(QLatin1String("focus")));
+        const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        QCOMPARE(contents, edit->rect().marginsRemoved(inset));
     }
 
     void fonts_data()

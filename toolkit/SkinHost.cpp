@@ -17,7 +17,8 @@ bool SkinHost::load(const QString &pluginFile, QString *error)
         *error = QStringLiteral("no skin plugin at %1").arg(pluginFile);
         return false;
     }
-    m_loader.setFileName(pluginFile);
+    // The loader looks a relative name up in Qt's plugin folders, not here.
+    m_loader.setFileName(QFileInfo(pluginFile).absoluteFilePath());
     QObject *root = m_loader.instance();
     if (!root) {
         *error = QStringLiteral("%1 is not a loadable Qt plugin: %2").arg(pluginFile, m_loader.errorString());

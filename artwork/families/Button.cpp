@@ -126,21 +126,17 @@ QImage flatFace(const QColor &face, const QRect &rect)
 const QRect wholeFace(0, 0, 72, 24);
 
 const FamilyRegistration registration({
-    {"Button", "Button.png", plateSize, rgba8(), buttonPlate, {}, {}},
-    {"Button", "ButtonDisable.png", plateSize, rgba8(), disabledButtonPlate, {}, {}},
-    {"Button", "ButtonHover.png", plateSize, rgba8(), hoverPlate, {}, {}},
-    {"Button", "ButtonSelected.png", plateSize, rgba8(), selectedPlate, {}, {}},
-    {"Button", "ConfigButton.png", QSize(129, 33), rgb8(), configPlate, {}, {}},
-    {"Button", "ConfigButtonHover.png", QSize(145, 35), rgba8(), configHoverPlate, {}, {}},
-    {"Button", "ConfigButtonSelected.png", QSize(145, 35), rgba8(), configSelectedPlate, {}, {}},
-    {"Button", "NewVersionBtn.png", QSize(72, 24), rgba8(),
-     [] { return flatFace(colour("#999999"), QRect(1, 1, 70, 22)); }, {}, {}},
-    {"Button", "NewVersionBtn_disabled.png", QSize(72, 24), rgba8(),
-     [] { return flatFace(colour("#CCCCCC"), wholeFace); }, {}, {}},
-    {"Button", "NewVersionBtn_mouseDown.png", QSize(72, 24), rgba8(),
-     [] { return flatFace(colour("#333333"), wholeFace); }, {}, {}},
-    {"Button", "NewVersionBtn_mouseOver.png", QSize(72, 24), rgba8(),
-     [] { return flatFace(colour("#666666"), wholeFace); }, {}, {}},
+    {"Button", "Button.png", buttonPlate},
+    {"Button", "ButtonDisable.png", disabledButtonPlate},
+    {"Button", "ButtonHover.png", hoverPlate},
+    {"Button", "ButtonSelected.png", selectedPlate},
+    {"Button", "ConfigButton.png", configPlate},
+    {"Button", "ConfigButtonHover.png", configHoverPlate},
+    {"Button", "ConfigButtonSelected.png", configSelectedPlate},
+    {"Button", "NewVersionBtn.png", [] { return flatFace(colour("#999999"), QRect(1, 1, 70, 22)); }},
+    {"Button", "NewVersionBtn_disabled.png", [] { return flatFace(colour("#CCCCCC"), wholeFace); }},
+    {"Button", "NewVersionBtn_mouseDown.png", [] { return flatFace(colour("#333333"), wholeFace); }},
+    {"Button", "NewVersionBtn_mouseOver.png", [] { return flatFace(colour("#666666"), wholeFace); }},
 });
 
 } // namespace

@@ -147,23 +147,17 @@ QImage timeSelectHover()
 }
 
 const FamilyRegistration registration({
-    {"Calendar", "CalendarFocus.png", cellSize, rgb8(), focusCell, {}, {}},
-    {"Calendar", "CalendarHover.png", cellSize, rgba8(), hoverCell, {}, {}},
-    {"Calendar", "CalendarNextMonth.png", arrowSize, rgba8(), nextArrow, {}, {}},
-    {"Calendar", "CalendarNextYear.png", arrowSize, rgba8(), {}, {}, "Calendar/CalendarNextMonth.png"},
-    {"Calendar", "CalendarNormal.png", cellSize, rgb8(), normalCell, {}, {}},
-    {"Calendar", "CalendarPreMonth.png", arrowSize, rgba8(), previousArrow, {}, {}},
-    {"Calendar", "CalendarPreYear.png", arrowSize, rgba8(), {}, {}, "Calendar/CalendarPreMonth.png"},
-    {"Calendar", "CalendarTitle.png", QSize(7, 26), rgba8(), [] { return flatTile(QSize(7, 26), "#292929"); },
-     {}, {}},
-    {"Calendar", "HeaderArrowDown.png", headerArrowSize, rgba8(), [] { return headerArrow(true); }, {}, {}},
-    {"Calendar", "HeaderArrowUp.png", headerArrowSize, rgba8(), [] { return headerArrow(false); }, {}, {}},
-    {"Calendar", "TimeSelectBg.png", QSize(160, 78), rgba8(), timeSelectPanel, {}, {}},
-    {"Calendar", "TimeSelectHover.png", QSize(25, 25), rgba8(), timeSelectHover, {}, {}},
-    {"Calendar", "WeekLeft.png", QSize(14, 23), rgba8(), [] { return flatTile(QSize(14, 23), "#7C7C7C"); },
-     {}, {}},
-    {"Calendar", "WeekMiddle.png", QSize(14, 23), rgba8(), {}, {}, "Calendar/WeekLeft.png"},
-    {"Calendar", "WeekRight.png", QSize(14, 23), rgba8(), {}, {}, "Calendar/WeekLeft.png"},
+    {"Calendar", "CalendarFocus.png", focusCell},
+    {"Calendar", "CalendarHover.png", hoverCell},
+    {"Calendar", "CalendarNextMonth.png", nextArrow},
+    {"Calendar", "CalendarNormal.png", normalCell},
+    {"Calendar", "CalendarPreMonth.png", previousArrow},
+    {"Calendar", "CalendarTitle.png", [] { return flatTile(QSize(7, 26), "#292929"); }},
+    {"Calendar", "HeaderArrowDown.png", [] { return headerArrow(true); }},
+    {"Calendar", "HeaderArrowUp.png", [] { return headerArrow(false); }},
+    {"Calendar", "TimeSelectBg.png", timeSelectPanel},
+    {"Calendar", "TimeSelectHover.png", timeSelectHover},
+    {"Calendar", "WeekLeft.png", [] { return flatTile(QSize(14, 23), "#7C7C7C"); }},
 });
 
 } // namespace

@@ -216,17 +216,17 @@ QImage autoEmailDisabled()
 }
 
 const FamilyRegistration registration({
-    {"CheckBox", "AutoEmailCheck.png", QSize(45, 19), rgba8(), autoEmailOn, {}, {}},
-    {"CheckBox", "AutoEmailDis.png", QSize(46, 21), rgba8(), autoEmailDisabled, {}, {}},
-    {"CheckBox", "CheckBoxChecked.png", boxPicture, rgba8(), checkedBox, {}, {}},
-    {"CheckBox", "CheckBoxCheckedDis.png", boxPicture, rgba8(), checkedDisabledBoxImage, {}, {}},
-    {"CheckBox", "CheckBoxCheckedHover.png", boxPicture, rgba8(), checkedHoverBox, {}, {}},
-    {"CheckBox", "CheckBoxUncheck.png", boxPicture, rgba8(), uncheckedBox, {}, {}},
-    {"CheckBox", "CheckBoxUncheckDis.png", boxPicture, rgba8(), uncheckedDisabledBox, {}, {}},
-    {"CheckBox", "CheckBoxUncheckHover.png", boxPicture, rgba8(), uncheckedHoverBox, {}, {}},
-    {"CheckBox", "PartiallyCheckBox.png", boxPicture, rgba8(), partialBox, {}, {}},
-    {"CheckBox", "PartiallyCheckBoxDis.png", boxPicture, rgba8(), partialDisabledBox, {}, {}},
-    {"CheckBox", "PartiallyCheckBoxHover.png", boxPicture, rgba8(), partialHoverBox, {}, {}},
+    {"CheckBox", "AutoEmailCheck.png", autoEmailOn},
+    {"CheckBox", "AutoEmailDis.png", autoEmailDisabled},
+    {"CheckBox", "CheckBoxChecked.png", checkedBox},
+    {"CheckBox", "CheckBoxCheckedDis.png", checkedDisabledBoxImage},
+    {"CheckBox", "CheckBoxCheckedHover.png", checkedHoverBox},
+    {"CheckBox", "CheckBoxUncheck.png", uncheckedBox},
+    {"CheckBox", "CheckBoxUncheckDis.png", uncheckedDisabledBox},
+    {"CheckBox", "CheckBoxUncheckHover.png", uncheckedHoverBox},
+    {"CheckBox", "PartiallyCheckBox.png", partialBox},
+    {"CheckBox", "PartiallyCheckBoxDis.png", partialDisabledBox},
+    {"CheckBox", "PartiallyCheckBoxHover.png", partialHoverBox},
 });
 
 } // namespace

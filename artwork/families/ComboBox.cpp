@@ -273,21 +273,18 @@ QImage scheduleBoxDisabled()
 }
 
 const FamilyRegistration registration({
-    {"ComboBox", "ComboBoxPathBtnDis.png", dotsSize, rgba8(),
-     [] { return browseDots(colour("#999999"), colour("#9D9D9D")); }, {}, {}},
-    {"ComboBox", "ComboBoxPathBtnNormal.png", dotsSize, rgba8(),
-     [] { return browseDots(colour("#525252"), colour("#525252")); }, {}, {}},
-    {"ComboBox", "Combox.png", faceSize, rgba8(), comboFace, {}, {}},
-    {"ComboBox", "ComboxHover.png", faceSize, rgba8(), comboHoverFace, {}, {}},
-    {"ComboBox", "ComboxSelected.png", faceSize, rgba8(), comboSelectedFace, {}, {}},
-    {"ComboBox", "DateBox.png", iconSize, rgba8(), dateIcon, {}, {}},
-    {"ComboBox", "DateBoxDis.png", iconSize, rgba8(), disabledDateIcon, {}, {}},
-    {"ComboBox", "DownArrow.png", chevronSize, rgba8(), [] { return chevron(colour("#4E4D4D")); }, {}, {}},
-    {"ComboBox", "DownArrowDisable.png", chevronSize, rgba8(), [] { return chevron(colour("#BAB8B8")); }, {},
-     {}},
-    {"ComboBox", "HeaderArrowDown.png", QSize(9, 8), rgba8(), {}, {}, "Calendar/HeaderArrowDown.png"},
-    {"ComboBox", "ScheduleBox.png", scheduleSize, rgba8(), scheduleBox, {}, {}},
-    {"ComboBox", "ScheduleBoxDis.png", scheduleSize, rgba8(), scheduleBoxDisabled, {}, {}},
+    {"ComboBox", "ComboBoxPathBtnDis.png", [] { return browseDots(colour("#999999"), colour("#9D9D9D")); }},
+    {"ComboBox", "ComboBoxPathBtnNormal.png",
+     [] { return browseDots(colour("#525252"), colour("#525252")); }},
+    {"ComboBox", "Combox.png", comboFace},
+    {"ComboBox", "ComboxHover.png", comboHoverFace},
+    {"ComboBox", "ComboxSelected.png", comboSelectedFace},
+    {"ComboBox", "DateBox.png", dateIcon},
+    {"ComboBox", "DateBoxDis.png", disabledDateIcon},
+    {"ComboBox", "DownArrow.png", [] { return chevron(colour("#4E4D4D")); }},
+    {"ComboBox", "DownArrowDisable.png", [] { return chevron(colour("#BAB8B8")); }},
+    {"ComboBox", "ScheduleBox.png", scheduleBox},
+    {"ComboBox", "ScheduleBoxDis.png", scheduleBoxDisabled},
 });
 
 } // namespace

@@ -165,13 +165,13 @@ QImage removeIcon()
 }
 
 const FamilyRegistration registration({
-    {"Icon", "Add.png", iconSize, rgba8(), addIcon, {}, {}},
-    {"Icon", "Copy.png", iconSize, rgba8(), copyIcon, {}, {}},
-    {"Icon", "Delete.png", iconSize, rgba8(), deleteIcon, {}, {}},
-    {"Icon", "DeletePlan.png", iconSize, rgba8(), deletePlanIcon, {}, {}},
-    {"Icon", "Email.png", iconSize, rgba8(), emailIcon, {}, {}},
-    {"Icon", "Preview.png", iconSize, rgba8(), previewIcon, {}, {}},
-    {"Icon", "Remove.png", iconSize, rgba8(), removeIcon, {}, {}},
+    {"Icon", "Add.png", addIcon},
+    {"Icon", "Copy.png", copyIcon},
+    {"Icon", "Delete.png", deleteIcon},
+    {"Icon", "DeletePlan.png", deletePlanIcon},
+    {"Icon", "Email.png", emailIcon},
+    {"Icon", "Preview.png", previewIcon},
+    {"Icon", "Remove.png", removeIcon},
 });
 
 } // namespace

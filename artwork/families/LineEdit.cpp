@@ -279,28 +279,26 @@ QImage searchFieldSelected()
 }
 
 const FamilyRegistration registration({
-    {"LineEdit", "Display.png", eyeSize, rgba8(), displayEye, {}, {}},
-    {"LineEdit", "DisplayDisable.png", eyeSize, rgba8(), displayEyeStruck, {}, {}},
-    {"LineEdit", "EditClear.png", QSize(22, 21), rgba8(), editClear, {}, {}},
-    {"LineEdit", "Search.png", searchButtonSize, rgba8(), [] { return searchButton(searchButtonNormal()); }, {}, {}},
-    {"LineEdit", "SearchDis.png", searchButtonSize, rgba8(), searchButtonDisabled, {}, {}},
-    {"LineEdit", "SearchEdit.png", searchFieldSize, rgba8(), searchField, {}, {}},
-    {"LineEdit", "SearchEditDisable.png", searchFieldSize, rgba8(), searchFieldDisabled, {}, {}},
-    {"LineEdit", "SearchEditHover.png", searchFieldSize, rgba8(), searchFieldHover, {}, {}},
-    {"LineEdit", "SearchEditSelected.png", searchFieldSize, rgba8(), searchFieldSelected, {}, {}},
+    {"LineEdit", "Display.png", displayEye},
+    {"LineEdit", "DisplayDisable.png", displayEyeStruck},
+    {"LineEdit", "EditClear.png", editClear},
+    {"LineEdit", "Search.png", [] { return searchButton(searchButtonNormal()); }},
+    {"LineEdit", "SearchDis.png", searchButtonDisabled},
+    {"LineEdit", "SearchEdit.png", searchField},
+    {"LineEdit", "SearchEditDisable.png", searchFieldDisabled},
+    {"LineEdit", "SearchEditHover.png", searchFieldHover},
+    {"LineEdit", "SearchEditSelected.png", searchFieldSelected},
     // Hover and pressed buttons are fully opaque.
-    {"LineEdit", "SearchHover.png", searchButtonSize, rgb8(),
+    {"LineEdit", "SearchHover.png",
      [] {
          return searchButton({colour("#FDF5F5"), colour("#EEDEDE"), colour("#E07E7E"), colour("#DA8080"),
                               colour("#952929")});
-     },
-     {}, {}},
-    {"LineEdit", "SearchSelected.png", searchButtonSize, rgb8(),
+     }},
+    {"LineEdit", "SearchSelected.png",
      [] {
          return searchButton({colour("#C5C5C5"), colour("#DDDDDD"), colour("#B4B4B4"), colour("#8F8F8F"),
                               colour("#8A0C0C")});
-     },
-     {}, {}},
+     }},
 });
 
 } // namespace

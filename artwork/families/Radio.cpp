@@ -134,12 +134,12 @@ QImage selectedDisabled()
 }
 
 const FamilyRegistration registration({
-    {"Radio", "RadioboxNoSelectHover.png", radioPicture, rgba8(), notSelectedHover, {}, {}},
-    {"Radio", "RadioboxNoSelected.png", radioPicture, rgba8(), notSelected, {}, {}},
-    {"Radio", "RadioboxNoSelectedDis.png", radioPicture, rgba8(), notSelectedDisabled, {}, {}},
-    {"Radio", "RadioboxSelectHover.png", radioPicture, rgba8(), selectedHover, {}, {}},
-    {"Radio", "RideoboxSelected.png", radioPicture, rgba8(), selected, {}, {}},
-    {"Radio", "RideoboxSelectedDis.png", radioPicture, rgba8(), selectedDisabled, {}, {}},
+    {"Radio", "RadioboxNoSelectHover.png", notSelectedHover},
+    {"Radio", "RadioboxNoSelected.png", notSelected},
+    {"Radio", "RadioboxNoSelectedDis.png", notSelectedDisabled},
+    {"Radio", "RadioboxSelectHover.png", selectedHover},
+    {"Radio", "RideoboxSelected.png", selected},
+    {"Radio", "RideoboxSelectedDis.png", selectedDisabled},
 });
 
 } // namespace

@@ -193,16 +193,16 @@ QImage downHover()
 }
 
 const FamilyRegistration registration({
-    {"SpinBox", "SpinBox.png", fieldSize, rgba8(), field, {}, {}},
-    {"SpinBox", "SpinBoxDown.png", downSize, rgba8(), down, {}, {}},
-    {"SpinBox", "SpinBoxDownDis.png", downSize, rgb8(), downDisabled, {}, {}},
-    {"SpinBox", "SpinBoxDownHover.png", downSize, rgba8(), downHover, {}, {}},
-    {"SpinBox", "SpinBoxDownSelected.png", downSize, rgb8(), [] { return pressedButton(downSize, false); }, {}, {}},
-    {"SpinBox", "SpinBoxHover.png", fieldSize, rgba8(), fieldHover, {}, {}},
-    {"SpinBox", "SpinBoxUp.png", upSize, rgba8(), up, {}, {}},
-    {"SpinBox", "SpinBoxUpDis.png", upSize, rgb8(), upDisabled, {}, {}},
-    {"SpinBox", "SpinBoxUpHover.png", upSize, rgba8(), upHover, {}, {}},
-    {"SpinBox", "SpinBoxUpSelected.png", upSize, rgb8(), [] { return pressedButton(upSize, true); }, {}, {}},
+    {"SpinBox", "SpinBox.png", field},
+    {"SpinBox", "SpinBoxDown.png", down},
+    {"SpinBox", "SpinBoxDownDis.png", downDisabled},
+    {"SpinBox", "SpinBoxDownHover.png", downHover},
+    {"SpinBox", "SpinBoxDownSelected.png", [] { return pressedButton(downSize, false); }},
+    {"SpinBox", "SpinBoxHover.png", fieldHover},
+    {"SpinBox", "SpinBoxUp.png", up},
+    {"SpinBox", "SpinBoxUpDis.png", upDisabled},
+    {"SpinBox", "SpinBoxUpHover.png", upHover},
+    {"SpinBox", "SpinBoxUpSelected.png", [] { return pressedButton(upSize, true); }},
 });
 
 } // namespace

@@ -1,8 +1,8 @@
 // Tree family PNGs: the light-theme view artwork the host loads by path (the
 // header band and section tiles, row tiles, panels, hover and selection bars,
 // the plus and minus expander boxes). The two header arrows are copies of the
-// calendar's; the dark-theme triangles, arrows, funnels and pictograms are
-// SVGs.
+// calendar's, listed as such in the inventory; the dark-theme triangles,
+// arrows, funnels and pictograms are SVGs.
 
 #include "../Paint.h"
 #include "../Recipe.h"
@@ -157,22 +157,16 @@ QImage unfoldExpander()
 }
 
 const FamilyRegistration registration({
-    {"Tree", "HeaderArrowDown.png", QSize(9, 8), rgba8(), {}, {}, "Calendar/HeaderArrowDown.png"},
-    {"Tree", "HeaderArrowUp.png", QSize(9, 8), rgba8(), {}, {}, "Calendar/HeaderArrowUp.png"},
-    {"Tree", "HeaderViewBg.png", rowTileSize, rgba8(), headerBand, {}, {}},
-    {"Tree", "HeaderViewLine.png", QSize(6, 30), rgba8(), headerSection, {}, {}},
-    {"Tree", "TabViewItemHover.png", rowTileSize, rgb8(),
-     [] { return flatRowTile(colour("#D8D8D8"), colour("#D8D8D8")); }, {}, {}},
-    {"Tree", "TabViewItemSelected.png", rowTileSize, rgb8(),
-     [] { return flatRowTile(colour("#DAD6CF"), colour("#DBD7D0")); }, {}, {}},
-    {"Tree", "TableBg.png", QSize(446, 332), rgba8(),
-     [] { return borderedPanel(QSize(446, 332), lightFace, colour("#C4C4C4")); }, {}, {}},
-    {"Tree", "TreeBg.png", QSize(277, 348), rgb8(),
-     [] { return borderedPanel(QSize(277, 348), colour("#F0EFEF"), colour("#BABABA")); }, {}, {}},
-    {"Tree", "TreeFold.png", expanderSize, rgba8(), foldExpander, {}, {}},
-    {"Tree", "TreeHover.png", QSize(131, 30), rgba8(), hoverBar, {}, {}},
-    {"Tree", "TreeSelected.png", QSize(204, 31), rgba8(), selectionBar, {}, {}},
-    {"Tree", "TreeUnfold.png", expanderSize, rgba8(), unfoldExpander, {}, {}},
+    {"Tree", "HeaderViewBg.png", headerBand},
+    {"Tree", "HeaderViewLine.png", headerSection},
+    {"Tree", "TabViewItemHover.png", [] { return flatRowTile(colour("#D8D8D8"), colour("#D8D8D8")); }},
+    {"Tree", "TabViewItemSelected.png", [] { return flatRowTile(colour("#DAD6CF"), colour("#DBD7D0")); }},
+    {"Tree", "TableBg.png", [] { return borderedPanel(QSize(446, 332), lightFace, colour("#C4C4C4")); }},
+    {"Tree", "TreeBg.png", [] { return borderedPanel(QSize(277, 348), colour("#F0EFEF"), colour("#BABABA")); }},
+    {"Tree", "TreeFold.png", foldExpander},
+    {"Tree", "TreeHover.png", hoverBar},
+    {"Tree", "TreeSelected.png", selectionBar},
+    {"Tree", "TreeUnfold.png", unfoldExpander},
 });
 
 } // namespace

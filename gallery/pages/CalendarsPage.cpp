@@ -111,10 +111,16 @@ QWidget *buildCalendarsPage()
     const QString hour = QStringLiteral("09 selected, 14 hovered");
     const QString minute = QStringLiteral("30 selected, 45 hovered");
     const QString time = QStringLiteral("time part");
-    Gallery::StateGrid pickers(Gallery::addSection(page, QStringLiteral("Time pickers")), {time, hour, minute});
+    const QString timeHovered = QStringLiteral("time part, hovered");
+    Gallery::StateGrid pickers(Gallery::addSection(page, QStringLiteral("Time pickers")), {time, timeHovered, hour, minute});
     pickers.addRow(QStringLiteral("pickers"), [=](const QString &s) -> QWidget * {
         if (s == time)
             return new CCalendarTimeWidget;
+        if (s == timeHovered) {
+            auto *part = new CCalendarTimeWidget;
+            WidgetStates::pinHover(part->timeEdit());
+            return part;
+        }
         if (s == hour)
             return picker<CHourTimeEditPopup>(9, 14);
         return picker<CMinuteTimeEditPopup>(30, 45);

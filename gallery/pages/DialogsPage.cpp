@@ -90,9 +90,10 @@ QWidget *printCaptureDialog(const QString &state)
     return dialog;
 }
 
+// The wait indicator at its own size inside the dialog's margins.
 QWidget *chaseDialog(const QString &state)
 {
-    return state == normal ? embedded<CChaseDialog>(QSize(140, 80)) : nullptr;
+    return state == normal ? embedded<CChaseDialog>(QSize(248, 248)) : nullptr;
 }
 
 QWidget *tipDialog(const QString &state)
@@ -130,7 +131,7 @@ QWidget *progressDialog(const QString &state)
 template <typename Dialog>
 QWidget *informationWindow(const QString &state, const QString &name = QString())
 {
-    if (state != normal && state != hover)
+    if (state != normal && state != hover && state != disabled)
         return nullptr;
     auto *dialog = embedded<Dialog>(QSize(300, 250));
     if (!name.isEmpty())
@@ -138,8 +139,8 @@ QWidget *informationWindow(const QString &state, const QString &name = QString()
     const InformationParts &parts = dialog->parts();
     parts.m_pLabelPath->setPlainText(QStringLiteral("/data/snapshots/cam01_1204.jpg"));
     parts.m_pLabelPage->setText(QStringLiteral("1/3"));
-    if (state == hover)
-        applyToButtons({parts.pHomePageBtn, parts.pPreviousBtn, parts.pNextBtn, parts.pLastPageBtn}, hover);
+    if (state != normal)
+        applyToButtons({parts.pHomePageBtn, parts.pPreviousBtn, parts.pNextBtn, parts.pLastPageBtn}, state);
     return dialog;
 }
 

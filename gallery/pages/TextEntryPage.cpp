@@ -44,18 +44,17 @@ QWidget *edit<CTextEdit>(const QString &state)
 // magnifier.
 QWidget *searchField(const QString &state, bool button)
 {
+    // Cells the part cannot show stay empty.
+    if (button ? (state == focus || state == focusHover) : state == pressed)
+        return nullptr;  // the magnifier takes no focus; the text is not pressed
     auto *field = new CSearchLineEdit;
     field->lineEdit()->setText(QStringLiteral("Camera"));
     field->setFixedSize(170, 30);
     if (state == disabled) {
         field->setEnabled(false);
     } else if (button) {
-        if (state == focus || state == focusHover)
-            return nullptr;  // the magnifier takes no focus
         WidgetStates::applyState(field->searchButton(), state);
     } else {
-        if (state == pressed)
-            return nullptr;
         WidgetStates::applyState(field->lineEdit(), state);
     }
     return field;

@@ -1,5 +1,6 @@
 #include "SkinTestSupport.h"
 
+#include "Inventory.h"
 #include "SkinHost.h"
 #include "WidgetStates.h"
 
@@ -43,31 +44,6 @@ SkinHost &host()
 
 namespace {
 
-QVector<ResourceEntry> readCollectionDescription(const QString &qrcFile)
-{
-    QVector<ResourceEntry> entries;
-    QFile file(qrcFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return entries;
-    const QDir base = QFileInfo(qrcFile).absoluteDir();
-    QXmlStreamReader xml(&file);
-    QString prefix;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("qresource")) {
-            prefix = xml.attributes().value(QLatin1String("prefix")).toString();
-        } else if (xml.name() == QLatin1String("file")) {
-            const QString alias = xml.attributes().value(QLatin1String("alias")).toString();
-            const QString name = xml.readElementText();
-            const QString inside = alias.isEmpty() ? name : alias;
-            entries.append({QStringLiteral(":") + prefix + QLatin1Char('/') + inside, base.absoluteFilePath(name)});
-        }
-    }
-    return entries;
-}
-
 QtMessageHandler previousHandler = nullptr;
 QStringList recorded;
 QMutex recordedLock;
@@ -87,19 +63,27 @@ void recordWarning(QtMsgType type, const QMessageLogContext &context, const QStr
 
 } // namespace
 
+namespace {
+
+QVector<ResourceEntry> inventoryEntries(bool sheets)
+{
+    QVector<ResourceEntry> entries;
+    for (const Inventory::Entry &entry : Inventory::resources())
+        if (entry.isSheet() == sheets)
+            entries.append({entry.resourcePath, sourceDir() + QLatin1Char('/') + entry.source, entry});
+    return entries;
+}
+
+} // namespace
+
 QVector<ResourceEntry> imageInventory()
 {
-    QVector<ResourceEntry> all;
-    QDirIterator it(sourceDir() + QStringLiteral("/Images"), {QStringLiteral("*.qrc")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        all += readCollectionDescription(it.next());
-    return all;
+    return inventoryEntries(false);
 }
 
 QVector<ResourceEntry> sheetInventory()
 {
-    return readCollectionDescription(sourceDir() + QStringLiteral("/Qss/QuorGUIToolkit/Qss.qrc"));
+    return inventoryEntries(true);
 }
 
 WarningRecorder::WarningRecorder()

@@ -4,6 +4,8 @@
 // resource inventory read from the collection descriptions, rendering of
 // stand-in widgets under the skin's sheets, and pixel comparison.
 
+#include "Inventory.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -22,15 +24,16 @@ QString sourceDir();
 // The plugin, loaded once per test program through QPluginLoader.
 SkinHost &host();
 
-// One file of a resource collection: where the host reads it and where its
-// source lies in the tree.
+// One file of a resource collection: where the host reads it, where its
+// source lies in the tree, and its inventory line.
 struct ResourceEntry
 {
     QString resourcePath;  // ":/..."
     QString sourceFile;    // absolute path in the source tree
+    Inventory::Entry line;
 };
 
-// Every file the collection descriptions list.
+// Every file the inventory lists.
 QVector<ResourceEntry> imageInventory();
 QVector<ResourceEntry> sheetInventory();
 

@@ -1,4 +1,4 @@
-#include "QuorGUIToolkit.h"
+#include "Calendars.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -7,20 +7,12 @@
 #include <QLocale>
 #include <QStackedWidget>
 #include <QStandardItemModel>
-#include <QStyledItemDelegate>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace QuorGUIToolkit {
 
 namespace {
-
-// Lists a combo box's items in `view`, drawn by a delegate that goes through
-// the style's item drawing, so the view's ::item rules reach them.
-void useListView(QComboBox *combo, QListView *view)
-{
-    combo->setView(view);
-    combo->setItemDelegate(new QStyledItemDelegate(combo));
-}
 
 QToolButton *namedToolButton(const char *name, QWidget *parent)
 {
@@ -77,70 +69,6 @@ const int calendarCellWidth = 34;
 const int calendarCellHeight = 26;
 
 } // namespace
-
-// ---- Text entry ----------------------------------------------------------
-
-CSearchLineEdit::CSearchLineEdit(QWidget *parent)
-    : QWidget(parent)
-    , m_lineEdit(new QLineEdit(this))
-    , m_searchButton(new QPushButton(m_lineEdit))
-{
-    m_lineEdit->setPlaceholderText(tr("Search"));
-    m_lineEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_searchButton->setFixedSize(24, 24);
-    m_searchButton->setCursor(Qt::PointingHandCursor);
-    m_searchButton->setFocusPolicy(Qt::NoFocus);
-    // The text stops short of the magnifier.
-    m_lineEdit->setTextMargins(0, 0, 24, 0);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_lineEdit);
-    setFocusProxy(m_lineEdit);
-}
-
-void CSearchLineEdit::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    const QSize button = m_searchButton->size();
-    m_searchButton->move(m_lineEdit->width() - button.width() - 4, (m_lineEdit->height() - button.height()) / 2);
-}
-
-// ---- Combo boxes --------------------------------------------------------
-
-CComboBox::CComboBox(QWidget *parent)
-    : QComboBox(parent)
-{
-    useListView(this, new CListView(this));
-}
-
-CPathComboBox::CPathComboBox(QWidget *parent)
-    : QComboBox(parent)
-{
-    useListView(this, new CListView(this));
-}
-
-C3ComboBox::C3ComboBox(QWidget *parent)
-    : QComboBox(parent)
-{
-    useListView(this, new C3ListView(this));
-}
-
-C3PathComboBox::C3PathComboBox(QWidget *parent)
-    : QComboBox(parent)
-{
-    useListView(this, new C3ListView(this));
-}
-
-// ---- Date and time editors -----------------------------------------------
-
-CYearMonthDayEdit::CYearMonthDayEdit(QWidget *parent)
-    : QDateEdit(parent)
-{
-    setCalendarPopup(true);
-    setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-}
-
-// ---- Calendars and time pickers ------------------------------------------
 
 CCalendarView::CCalendarView(QWidget *parent)
     : QTableView(parent)

@@ -1,6 +1,5 @@
-#include "QuorGUIToolkit.h"
+#include "BaseWidgets.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 

@@ -1,38 +1,30 @@
-#include "QuorGUIToolkit.h"
+#include "Dialogs.h"
 
-#include <QEvent>
-#include <QFrame>
 #include <QHBoxLayout>
-#include <QMouseEvent>
+#include <QIcon>
+#include <QMovie>
 #include <QPainter>
-#include <QStyleOption>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace QuorGUIToolkit {
 
 namespace {
 
-// Tells an item's check indicator that the item is held down.
-class PressAwareDelegate : public QStyledItemDelegate
+// Where the host loads the Dialog family's pictures.
+QString dialogPicture(const char *file)
 {
-public:
-    explicit PressAwareDelegate(CAbstractItemView *view)
-        : QStyledItemDelegate(view), m_view(view)
-    {
-    }
+    return QStringLiteral(":/QuorGUIToolkit/Dialog/Images/Dialog/") + QLatin1String(file);
+}
 
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (index.isValid() && index == m_view->pressedIndex())
-            option->state |= QStyle::State_Sunken;
-    }
-
-private:
-    CAbstractItemView *m_view;
-};
+// A page button's arrow: its normal picture, and its disabled one for the
+// disabled button.
+QIcon pageArrow(const char *picture, const char *disabledPicture)
+{
+    QIcon icon;
+    icon.addFile(dialogPicture(picture), QSize(), QIcon::Normal);
+    icon.addFile(dialogPicture(disabledPicture), QSize(), QIcon::Disabled);
+    return icon;
+}
 
 QPushButton *namedPushButton(const char *name, const QString &text, QWidget *parent)
 {
@@ -72,12 +64,19 @@ InformationParts buildInformationParts(QDialog *dialog, QVBoxLayout *outer)
 
     auto *pages = new QHBoxLayout;
     pages->setSpacing(2);
-    parts.pHomePageBtn = namedPushButton("pHomePageBtn", QStringLiteral("|<"), parts.widget);
-    parts.pPreviousBtn = namedPushButton("pPreviousBtn", QStringLiteral("<"), parts.widget);
+    const struct { QPushButton **button; const char *name, *picture, *disabledPicture; } pageButtons[] = {
+        {&parts.pHomePageBtn, "pHomePageBtn", "HomePage.png", "HomePageDisabled.png"},
+        {&parts.pPreviousBtn, "pPreviousBtn", "PreviousPage.png", "PreviousPageDisabled.png"},
+        {&parts.pNextBtn, "pNextBtn", "NextPage.png", "NextPageDisabled.png"},
+        {&parts.pLastPageBtn, "pLastPageBtn", "LastPage.png", "LastPageDisabled.png"},
+    };
+    for (const auto &page : pageButtons) {
+        *page.button = namedPushButton(page.name, QString(), parts.widget);
+        (*page.button)->setIcon(pageArrow(page.picture, page.disabledPicture));
+        (*page.button)->setIconSize(QSize(24, 24));
+    }
     parts.m_pLabelPage = namedLabel("m_pLabelPage", QStringLiteral("1/1"), parts.widget);
     parts.m_pLabelPage->setAlignment(Qt::AlignCenter);
-    parts.pNextBtn = namedPushButton("pNextBtn", QStringLiteral(">"), parts.widget);
-    parts.pLastPageBtn = namedPushButton("pLastPageBtn", QStringLiteral(">|"), parts.widget);
     for (QPushButton *button : {parts.pHomePageBtn, parts.pPreviousBtn})
         pages->addWidget(button);
     pages->addWidget(parts.m_pLabelPage, 1);
@@ -92,227 +91,6 @@ InformationParts buildInformationParts(QDialog *dialog, QVBoxLayout *outer)
 }
 
 } // namespace
-
-// ---- Check indicators ----------------------------------------------------
-
-CAbstractItemView::CAbstractItemView(QWidget *parent)
-    : QTreeView(parent)
-{
-    setItemDelegate(new PressAwareDelegate(this));
-}
-
-void CAbstractItemView::mousePressEvent(QMouseEvent *event)
-{
-    m_pressedIndex = indexAt(event->pos());
-    viewport()->update();
-    QTreeView::mousePressEvent(event);
-}
-
-void CAbstractItemView::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_pressedIndex = QPersistentModelIndex();
-    viewport()->update();
-    QTreeView::mouseReleaseEvent(event);
-}
-
-CHeaderView::CHeaderView(Qt::Orientation orientation, QWidget *parent)
-    : QHeaderView(orientation, parent)
-{
-    setAttribute(Qt::WA_Hover, true);
-}
-
-void CHeaderView::setCheckable(bool checkable)
-{
-    if (checkable == m_checkable)
-        return;
-    m_checkable = checkable;
-    // The sheets test m_bCheckable: its rules are looked up again, as the
-    // host has the style re-applied when the property changes.
-    style()->unpolish(this);
-    style()->polish(this);
-    viewport()->update();
-}
-
-void CHeaderView::setCheckState(Qt::CheckState state)
-{
-    if (state == m_checkState)
-        return;
-    m_checkState = state;
-    viewport()->update();
-    emit checkStateChanged(state);
-}
-
-QRect CHeaderView::indicatorRectIn(const QRect &sectionRect) const
-{
-    // The style places the indicator in the section as in a check box, so
-    // the indicator's own size and position rules apply.
-    QStyleOptionButton option;
-    option.initFrom(this);
-    option.rect = sectionRect;
-    return style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
-}
-
-QRect CHeaderView::indicatorRect() const
-{
-    if (!m_checkable || count() == 0)
-        return {};
-    const QRect section = orientation() == Qt::Horizontal
-        ? QRect(sectionViewportPosition(0), 0, sectionSize(0), height())
-        : QRect(0, sectionViewportPosition(0), width(), sectionSize(0));
-    return indicatorRectIn(section);
-}
-
-void CHeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
-{
-    painter->save();
-    QHeaderView::paintSection(painter, rect, logicalIndex);
-    painter->restore();
-    if (!m_checkable || logicalIndex != 0)
-        return;
-    QStyleOptionButton option;
-    option.initFrom(this);
-    option.rect = indicatorRectIn(rect);
-    option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
-    switch (m_checkState) {
-    case Qt::Unchecked:
-        option.state |= QStyle::State_Off;
-        break;
-    case Qt::PartiallyChecked:
-        option.state |= QStyle::State_NoChange;
-        break;
-    case Qt::Checked:
-        option.state |= QStyle::State_On;
-        break;
-    }
-    if (isEnabled()) {
-        if (m_firstSectionHovered && underMouse())
-            option.state |= QStyle::State_MouseOver;
-        if (hasFocus())
-            option.state |= QStyle::State_HasFocus;
-        if (m_indicatorDown)
-            option.state |= QStyle::State_Sunken;
-    }
-    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, painter, this);
-}
-
-void CHeaderView::followPointer(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseMove:
-    case QEvent::HoverMove:
-    case QEvent::HoverEnter: {
-        const QPoint pos = event->type() == QEvent::MouseMove ? static_cast<QMouseEvent *>(event)->pos()
-                                                               : static_cast<QHoverEvent *>(event)->pos();
-        const bool hovered = logicalIndexAt(pos) == 0;
-        if (hovered != m_firstSectionHovered) {
-            m_firstSectionHovered = hovered;
-            viewport()->update();
-        }
-        break;
-    }
-    case QEvent::Leave:
-    case QEvent::HoverLeave:
-        m_firstSectionHovered = false;
-        viewport()->update();
-        break;
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        viewport()->update();
-        break;
-    default:
-        break;
-    }
-}
-
-bool CHeaderView::event(QEvent *event)
-{
-    followPointer(event);
-    return QHeaderView::event(event);
-}
-
-bool CHeaderView::viewportEvent(QEvent *event)
-{
-    followPointer(event);
-    return QHeaderView::viewportEvent(event);
-}
-
-void CHeaderView::mousePressEvent(QMouseEvent *event)
-{
-    if (m_checkable && event->button() == Qt::LeftButton && indicatorRect().contains(event->pos())) {
-        m_indicatorDown = true;
-        viewport()->update();
-        return;
-    }
-    QHeaderView::mousePressEvent(event);
-}
-
-void CHeaderView::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (m_indicatorDown) {
-        m_indicatorDown = false;
-        if (indicatorRect().contains(event->pos()))
-            setCheckState(m_checkState == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-        viewport()->update();
-        return;
-    }
-    QHeaderView::mouseReleaseEvent(event);
-}
-
-// ---- Menus -------------------------------------------------------------
-
-QMenu *CScrollBar::createContextMenu()
-{
-    auto *menu = new QMenu(this);
-    const bool horizontal = orientation() == Qt::Horizontal;
-    menu->addAction(tr("Scroll here"));
-    menu->addSeparator();
-    menu->addAction(horizontal ? tr("Left edge") : tr("Top"), this, [this] { triggerAction(SliderToMinimum); });
-    menu->addAction(horizontal ? tr("Right edge") : tr("Bottom"), this, [this] { triggerAction(SliderToMaximum); });
-    menu->addSeparator();
-    menu->addAction(horizontal ? tr("Page left") : tr("Page up"), this, [this] { triggerAction(SliderPageStepSub); });
-    menu->addAction(horizontal ? tr("Page right") : tr("Page down"), this, [this] { triggerAction(SliderPageStepAdd); });
-    menu->addSeparator();
-    menu->addAction(horizontal ? tr("Scroll left") : tr("Scroll up"), this, [this] { triggerAction(SliderSingleStepSub); });
-    menu->addAction(horizontal ? tr("Scroll right") : tr("Scroll down"), this, [this] { triggerAction(SliderSingleStepAdd); });
-    return menu;
-}
-
-void CScrollBar::contextMenuEvent(QContextMenuEvent *event)
-{
-    QMenu *menu = createContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
-}
-
-CActionwithRightIcon::CActionwithRightIcon(const QString &text, const QIcon &icon, QWidget *parent)
-    : QWidget(parent)
-    , m_textLabel(new QLabel(text, this))
-    , m_pBtnIcon(new QPushButton(this))
-{
-    setObjectName(QStringLiteral("CActionwithRightIcon"));
-    // Hover is a state the style sheet tests; plain widgets track it only so.
-    setAttribute(Qt::WA_Hover, true);
-    m_pBtnIcon->setObjectName(QStringLiteral("m_pBtnIcon"));
-    m_pBtnIcon->setIcon(icon);
-    m_pBtnIcon->setIconSize(QSize(16, 16));
-    m_pBtnIcon->setFixedSize(24, 24);
-    m_pBtnIcon->setFlat(true);
-
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(20, 4, 10, 4);
-    layout->addWidget(m_textLabel, 1);
-    layout->addWidget(m_pBtnIcon);
-}
-
-void CActionwithRightIcon::paintEvent(QPaintEvent *)
-{
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-}
-
-// ---- Dialogs -----------------------------------------------------------
 
 CBaseDialog::CBaseDialog(QWidget *parent)
     : QDialog(parent)
@@ -377,12 +155,26 @@ CBaseDialogWithBottom::CBaseDialogWithBottom(QWidget *parent)
 
 CChaseDialog::CChaseDialog(QWidget *parent)
     : QDialog(parent)
-    , m_textLabel(new QLabel(tr("Loading..."), this))
+    , m_movieLabel(new QLabel(this))
 {
-    m_textLabel->setAlignment(Qt::AlignCenter);
+    m_movieLabel->setAlignment(Qt::AlignCenter);
+    m_movieLabel->setMovie(new QMovie(dialogPicture("Loading.gif"), QByteArray(), m_movieLabel));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
-    layout->addWidget(m_textLabel);
+    layout->addWidget(m_movieLabel);
+}
+
+void CChaseDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_movieLabel->movie()->start();
+}
+
+void CChaseDialog::hideEvent(QHideEvent *event)
+{
+    // Starts again from its first frame when the dialog is shown again.
+    m_movieLabel->movie()->stop();
+    QDialog::hideEvent(event);
 }
 
 CWarningDlg::CWarningDlg(QWidget *parent)

@@ -1,0 +1,309 @@
+#include "Check.h"
+
+#include "Codecs.h"
+#include "Recipe.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+namespace Artwork {
+
+namespace {
+
+bool readFile(const QString &path, QByteArray *data)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *data = file.readAll();
+    return true;
+}
+
+QString pngFormatName(const PngHeader &header)
+{
+    static const QHash<int, QString> types = {{0, QStringLiteral("grey")}, {2, QStringLiteral("rgb")},
+                                              {3, QStringLiteral("indexed")}, {4, QStringLiteral("greya")},
+                                              {6, QStringLiteral("rgba")}};
+    return QStringLiteral("png-%1%2%3").arg(types.value(header.colourType, QStringLiteral("?"))).arg(header.bitDepth)
+        .arg(header.interlaced ? QStringLiteral("-interlaced") : QString());
+}
+
+QString sizeText(QSize size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// The width, height and view box an SVG document declares.
+bool svgGeometry(const QByteArray &text, QSize *size, QString *viewBox)
+{
+    QXmlStreamReader xml(text);
+    while (!xml.atEnd() && !xml.isStartElement())
+        xml.readNext();
+    if (xml.name() != QLatin1String("svg"))
+        return false;
+    const QXmlStreamAttributes attributes = xml.attributes();
+    static const QRegularExpression pixels(QStringLiteral("^(\\d+)(px)?$"));
+    const auto width = pixels.match(attributes.value(QLatin1String("width")).toString());
+    const auto height = pixels.match(attributes.value(QLatin1String("height")).toString());
+    if (!width.hasMatch() || !height.hasMatch())
+        return false;
+    *size = QSize(width.captured(1).toInt(), height.captured(1).toInt());
+    *viewBox = attributes.value(QLatin1String("viewBox")).toString().simplified().replace(QLatin1Char(','), QLatin1Char(' '));
+    return true;
+}
+
+// The stored format and size of a listed file, compared with its line.
+QString checkFormat(const Inventory::Entry &entry, const QByteArray &data)
+{
+    QString error;
+    if (entry.isPng()) {
+        QImage image;
+        PngHeader header;
+        if (!decodePng(data, &image, &header, &error))
+            return error;
+        const QSize size(header.width, header.height);
+        if (pngFormatName(header) != entry.format || size != entry.size)
+            return QStringLiteral("stored as %1 %2, listed as %3 %4")
+                .arg(pngFormatName(header), sizeText(size), entry.format, sizeText(entry.size));
+    } else if (entry.isGif()) {
+        GifAnimation animation;
+        if (!decodeGif(data, &animation, &error))
+            return error;
+        if (animation.screen != entry.size)
+            return QStringLiteral("GIF screen %1, listed as %2").arg(sizeText(animation.screen), sizeText(entry.size));
+    } else if (entry.isSvg()) {
+        QSize size;
+        QString viewBox;
+        if (!svgGeometry(data, &size, &viewBox))
+            return QStringLiteral("not an SVG document with a width and height in px");
+        if (size != entry.size || viewBox != entry.viewBox)
+            return QStringLiteral("SVG of %1, view box '%2'; listed as %3, view box '%4'")
+                .arg(sizeText(size), viewBox, sizeText(entry.size), entry.viewBox);
+    }
+    return {};
+}
+
+// Largest per-channel difference between two ARGB32 pictures of equal size.
+int largestDifference(const QImage &a, const QImage &b, QPoint *where)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            // Colour channels of a fully transparent pixel carry no picture.
+            const bool bothClear = qAlpha(p) == 0 && qAlpha(q) == 0;
+            const int d = bothClear ? 0
+                                    : qMax(qMax(qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q))),
+                                           qMax(qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q))));
+            if (d > largest) {
+                largest = d;
+                *where = QPoint(x, y);
+            }
+        }
+    }
+    return largest;
+}
+
+QString checkDrawnPng(const Recipe &recipe, const QByteArray &committed, int tolerance)
+{
+    QImage committedImage;
+    PngHeader header;
+    QString error;
+    if (!decodePng(committed, &committedImage, &header, &error))
+        return error;
+    const QImage drawn = recipe.draw().convertToFormat(QImage::Format_ARGB32);
+    if (drawn.size() != committedImage.size())
+        return QStringLiteral("committed file is %1, the recipe draws %2")
+            .arg(sizeText(committedImage.size()), sizeText(drawn.size()));
+    QPoint where;
+    const int difference = largestDifference(drawn, committedImage, &where);
+    if (difference > tolerance)
+        return QStringLiteral("pixel (%1, %2) differs by %3 from what the recipe draws")
+            .arg(where.x()).arg(where.y()).arg(difference);
+    return {};
+}
+
+QString checkDrawnGif(const Recipe &recipe, const QByteArray &committed)
+{
+    GifAnimation stored;
+    QString error;
+    if (!decodeGif(committed, &stored, &error))
+        return error;
+    const GifAnimation expected = recipe.animate();
+    if (stored.screen != expected.screen || stored.globalColourTable != expected.globalColourTable
+        || stored.backgroundIndex != expected.backgroundIndex || stored.loopCount != expected.loopCount
+        || stored.frames.size() != expected.frames.size())
+        return QStringLiteral("screen, colour table, background, loop or frame count differ");
+    for (int i = 0; i < stored.frames.size(); ++i) {
+        const GifFrame &s = stored.frames[i];
+        const GifFrame &e = expected.frames[i];
+        if (s.rect != e.rect || s.indices != e.indices || s.delayCentiseconds != e.delayCentiseconds
+            || s.disposal != e.disposal || s.transparentIndex != e.transparentIndex)
+            return QStringLiteral("frame %1 differs").arg(i + 1);
+    }
+    return {};
+}
+
+QString hex(QRgb rgb)
+{
+    return QStringLiteral("#%1").arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+QImage renderAtOneX(const Inventory::Entry &entry, const QString &file)
+{
+    QByteArray data;
+    if (!readFile(file, &data))
+        return {};
+    QString error;
+    if (entry.isPng()) {
+        QImage image;
+        PngHeader header;
+        return decodePng(data, &image, &header, &error) ? image.convertToFormat(QImage::Format_ARGB32) : QImage();
+    }
+    if (entry.isSvg()) {
+        QSvgRenderer renderer(data);
+        if (!renderer.isValid())
+            return {};
+        QImage image(entry.size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        return image.convertToFormat(QImage::Format_ARGB32);
+    }
+    if (entry.isGif()) {
+        QImage image = QImage::fromData(data, "GIF");
+        return image.convertToFormat(QImage::Format_ARGB32);
+    }
+    return {};
+}
+
+QStringList checkRowColours(const Inventory::Entry &entry, const QImage &picture,
+                            const QVector<Inventory::RowColour> &lines)
+{
+    QStringList problems;
+    for (const Inventory::RowColour &line : lines) {
+        if (line.kind == Inventory::RowColour::Opacity) {
+            const int limit = qRound(line.opacity * 255) + 2;
+            int highest = 0;
+            QPoint where;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qAlpha(picture.pixel(x, y)) > highest) {
+                        highest = qAlpha(picture.pixel(x, y));
+                        where = QPoint(x, y);
+                    }
+            if (highest > limit)
+                problems << QStringLiteral("%1: pixel (%2, %3) has alpha %4, above opacity %5")
+                                .arg(entry.imagePath()).arg(where.x()).arg(where.y()).arg(highest).arg(line.opacity);
+            continue;
+        }
+        // A picture drawn by hand in vectors meets its colours after
+        // anti-aliasing; a pixel picture meets them exactly, a gradient at its ends.
+        const int tolerance = entry.isSvg() || line.kind == Inventory::RowColour::Gradient ? 6 : 3;
+        // A colour the description gives without its strength ("a faint
+        // glow") is looked for in every pixel that is not nearly clear.
+        const bool anyAlpha = line.alpha < 0;
+        const QRgb wanted = qRgba(int(line.rgb >> 16) & 0xFF, int(line.rgb >> 8) & 0xFF, int(line.rgb) & 0xFF,
+                                  anyAlpha ? 255 : line.alpha);
+        int nearest = 256;
+        QRgb nearestPixel = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                if (anyAlpha && qAlpha(p) < 16)
+                    continue;
+                const int alphaDifference = anyAlpha ? 0 : qAbs(qAlpha(p) - qAlpha(wanted));
+                const int d = qMax(qMax(qAbs(qRed(p) - qRed(wanted)), qAbs(qGreen(p) - qGreen(wanted))),
+                                   qMax(qAbs(qBlue(p) - qBlue(wanted)), alphaDifference));
+                if (d < nearest) {
+                    nearest = d;
+                    nearestPixel = p;
+                }
+            }
+        }
+        if (nearest > tolerance)
+            problems << QStringLiteral("%1: no pixel within %2 of %3 at alpha %4 (nearest %5 at alpha %6)")
+                            .arg(entry.imagePath()).arg(tolerance).arg(hex(wanted))
+                            .arg(anyAlpha ? QStringLiteral("any") : QString::number(line.alpha))
+                            .arg(hex(nearestPixel)).arg(qAlpha(nearestPixel));
+    }
+    return problems;
+}
+
+QStringList checkTree(const CheckOptions &options)
+{
+    QStringList problems;
+    if (!bindRecipesToInventory(&problems))
+        return problems;
+    QHash<QString, const Recipe *> recipeByPath;
+    for (const Recipe &recipe : recipes())
+        recipeByPath.insert(recipe.relativePath(), &recipe);
+    QHash<QString, QVector<Inventory::RowColour>> coloursByImage;
+    for (const Inventory::RowColour &line : Inventory::rowColours())
+        coloursByImage[line.image].append(line);
+
+    const QVector<Inventory::Entry> &entries = Inventory::resources();
+    QSet<QString> listed;
+    for (const Inventory::Entry &entry : entries) {
+        if (entry.isSheet())
+            continue;
+        const QString name = entry.imagePath();
+        const QString file = options.imagesDir + QLatin1Char('/') + name;
+        listed.insert(name);
+        QByteArray data;
+        if (!readFile(file, &data)) {
+            problems << name + QStringLiteral(": missing; run the generator");
+            continue;
+        }
+        QString problem = checkFormat(entry, data);
+        if (problem.isEmpty() && entry.isCopy()) {
+            QByteArray twin;
+            const QString twinFile = options.imagesDir + QLatin1Char('/') + entry.copyOf().mid(7);
+            if (!readFile(twinFile, &twin) || twin != data)
+                problem = QStringLiteral("not a byte copy of %1").arg(entry.copyOf());
+        } else if (problem.isEmpty() && entry.isDrawn()) {
+            const Recipe *recipe = recipeByPath.value(name);
+            problem = recipe->isGif() ? checkDrawnGif(*recipe, data) : checkDrawnPng(*recipe, data, options.tolerance);
+        }
+        if (!problem.isEmpty())
+            problems << name + QStringLiteral(": ") + problem;
+        const auto lines = coloursByImage.value(name);
+        if (!lines.isEmpty())
+            problems << checkRowColours(entry, renderAtOneX(entry, file), lines);
+    }
+    for (auto it = coloursByImage.cbegin(); it != coloursByImage.cend(); ++it)
+        if (!listed.contains(it.key()))
+            problems << it.key() + QStringLiteral(": has colour-table lines but no inventory line");
+
+    // Nothing in the tree but listed files and their generated descriptions.
+    const QStringList descriptions = Inventory::collectionDescriptions(entries);
+    QDirIterator it(options.imagesDir, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString name = QDir(options.imagesDir).relativeFilePath(it.next());
+        if (!listed.contains(name) && !descriptions.contains(QStringLiteral("Images/") + name))
+            problems << name + QStringLiteral(": not in the inventory");
+    }
+    for (const QString &description : descriptions) {
+        const QString file = description.startsWith(QLatin1String("Images/"))
+                                 ? options.imagesDir + description.mid(6)
+                                 : options.sourceDir + QLatin1Char('/') + description;
+        QByteArray committed;
+        if (!readFile(file, &committed)
+            || committed != Inventory::collectionDescriptionText(entries, description).toUtf8())
+            problems << description + QStringLiteral(": differs from what the inventory generates");
+    }
+    problems.sort();
+    return problems;
+}
+
+} // namespace Artwork

@@ -1,0 +1,263 @@
+#include "Inventory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextStream>
+
+namespace Inventory {
+
+namespace {
+
+// Reads the non-comment lines of a tab-separated list, with their numbers.
+bool readLines(const QString &file, QVector<QPair<int, QStringList>> *lines, QString *error)
+{
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = QStringLiteral("%1: cannot open").arg(file);
+        return false;
+    }
+    int number = 0;
+    while (!input.atEnd()) {
+        ++number;
+        const QString line = QString::fromUtf8(input.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        lines->append({number, line.split(QLatin1Char('\t'))});
+    }
+    return true;
+}
+
+bool parseSize(const QString &text, QSize *size)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)x(\\d+)$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    *size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    return true;
+}
+
+bool parseHexColour(const QString &text, quint32 *rgb)
+{
+    static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    if (!pattern.match(text).hasMatch())
+        return false;
+    *rgb = text.mid(1).toUInt(nullptr, 16);
+    return true;
+}
+
+} // namespace
+
+QString Entry::imagePath() const
+{
+    return source.startsWith(QLatin1String("Images/")) ? source.mid(7) : QString();
+}
+
+QString Entry::collectionDescription() const
+{
+    const QStringList parts = source.split(QLatin1Char('/'));
+    if (parts.size() < 3)
+        return {};
+    const QString name = parts[0] == QLatin1String("Images") ? parts[1] : parts[0];
+    return parts[0] + QLatin1Char('/') + parts[1] + QLatin1Char('/') + name + QStringLiteral(".qrc");
+}
+
+bool parsePngFormat(const QString &format, PngFormatName *out)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^png-(rgba|rgb|indexed|greya|grey)(1|2|4|8|16)(-interlaced)?$"));
+    const QRegularExpressionMatch match = pattern.match(format);
+    if (!match.hasMatch())
+        return false;
+    out->colourType = match.captured(1);
+    out->bitDepth = match.captured(2).toInt();
+    out->interlaced = match.capturedLength(3) > 0;
+    return true;
+}
+
+QString sourceDir()
+{
+    return QStringLiteral(CORVETH_SOURCE_DIR);
+}
+
+QString resourcesFile()
+{
+    return sourceDir() + QStringLiteral("/inventory/Resources.tsv");
+}
+
+QString rowColoursFile()
+{
+    return sourceDir() + QStringLiteral("/inventory/RowColours.tsv");
+}
+
+bool readResources(const QString &file, QVector<Entry> *entries, QString *error)
+{
+    QVector<QPair<int, QStringList>> lines;
+    if (!readLines(file, &lines, error))
+        return false;
+    QSet<QString> paths;
+    for (const auto &line : lines) {
+        const QStringList &f = line.second;
+        const QString where = QStringLiteral("%1:%2: ").arg(file).arg(line.first);
+        if (f.size() != 7) {
+            *error = where + QStringLiteral("expected 7 tab-separated fields, found %1").arg(f.size());
+            return false;
+        }
+        Entry entry{f[0], f[1], f[2], {}, f[4], f[5], f[6]};
+        PngFormatName png;
+        const bool knownFormat = entry.isSheet() ? (entry.format == QLatin1String("qss-crlf") || entry.format == QLatin1String("qss-lf"))
+                                                 : (entry.isSvg() || entry.isGif() || parsePngFormat(entry.format, &png));
+        if (!knownFormat) {
+            *error = where + QStringLiteral("unknown format '%1'").arg(entry.format);
+            return false;
+        }
+        if (!entry.resourcePath.startsWith(QLatin1String(":/"))) {
+            *error = where + QStringLiteral("a resource path begins with ':/'");
+            return false;
+        }
+        if (paths.contains(entry.resourcePath)) {
+            *error = where + QStringLiteral("%1 is listed twice").arg(entry.resourcePath);
+            return false;
+        }
+        paths.insert(entry.resourcePath);
+        if (!entry.isSheet() && !parseSize(f[3], &entry.size)) {
+            *error = where + QStringLiteral("size '%1' is not WIDTHxHEIGHT").arg(f[3]);
+            return false;
+        }
+        if (entry.isSvg() == (entry.viewBox == QLatin1String("-"))) {
+            *error = where + QStringLiteral("an SVG and only an SVG has a view box");
+            return false;
+        }
+        if (entry.origin != QLatin1String("recipe") && entry.origin != QLatin1String("hand") && !entry.isCopy()) {
+            *error = where + QStringLiteral("origin '%1' is not recipe, hand or copy:FILE").arg(entry.origin);
+            return false;
+        }
+        const QStringList uses = {QStringLiteral("sheet"), QStringLiteral("host"), QStringLiteral("sheet+host")};
+        if (entry.isSheet() ? entry.usedBy != QLatin1String("-") : !uses.contains(entry.usedBy)) {
+            *error = where + QStringLiteral("used-by '%1' is not sheet, host or sheet+host ('-' for sheets)").arg(entry.usedBy);
+            return false;
+        }
+        if (entry.collectionDescription().isEmpty()) {
+            *error = where + QStringLiteral("source '%1' lies in no collection folder").arg(entry.source);
+            return false;
+        }
+        entries->append(entry);
+    }
+    return true;
+}
+
+bool readRowColours(const QString &file, QVector<RowColour> *colours, QString *error)
+{
+    QVector<QPair<int, QStringList>> lines;
+    if (!readLines(file, &lines, error))
+        return false;
+    for (const auto &line : lines) {
+        const QStringList &f = line.second;
+        const QString where = QStringLiteral("%1:%2: ").arg(file).arg(line.first);
+        if (f.size() != 4) {
+            *error = where + QStringLiteral("expected 4 tab-separated fields, found %1").arg(f.size());
+            return false;
+        }
+        RowColour colour;
+        colour.image = f[0];
+        colour.text = f.join(QLatin1Char(' '));
+        if (f[1] == QLatin1String("opacity")) {
+            bool ok = false;
+            colour.kind = RowColour::Opacity;
+            colour.opacity = f[2].toDouble(&ok);
+            if (!ok || colour.opacity < 0 || colour.opacity > 1) {
+                *error = where + QStringLiteral("opacity '%1' is not between 0 and 1").arg(f[2]);
+                return false;
+            }
+        } else if (f[1] == QLatin1String("colour") || f[1] == QLatin1String("gradient")) {
+            colour.kind = f[1] == QLatin1String("colour") ? RowColour::Colour : RowColour::Gradient;
+            if (!parseHexColour(f[2], &colour.rgb)) {
+                *error = where + QStringLiteral("colour '%1' is not #RRGGBB").arg(f[2]);
+                return false;
+            }
+            bool ok = true;
+            colour.alpha = f[3] == QLatin1String("-") ? 255 : f[3] == QLatin1String("any") ? -1 : f[3].toInt(&ok);
+            if (!ok || colour.alpha < -1 || colour.alpha > 255) {
+                *error = where + QStringLiteral("alpha '%1' is not 0 to 255, '-' or 'any'").arg(f[3]);
+                return false;
+            }
+        } else {
+            *error = where + QStringLiteral("check '%1' is not colour, gradient or opacity").arg(f[1]);
+            return false;
+        }
+        colours->append(colour);
+    }
+    return true;
+}
+
+const QVector<Entry> &resources()
+{
+    static const QVector<Entry> entries = [] {
+        QVector<Entry> read;
+        QString error;
+        if (!readResources(resourcesFile(), &read, &error))
+            qFatal("%s", qPrintable(error));
+        return read;
+    }();
+    return entries;
+}
+
+const QVector<RowColour> &rowColours()
+{
+    static const QVector<RowColour> colours = [] {
+        QVector<RowColour> read;
+        QString error;
+        if (!readRowColours(rowColoursFile(), &read, &error))
+            qFatal("%s", qPrintable(error));
+        return read;
+    }();
+    return colours;
+}
+
+QString collectionDescriptionText(const QVector<Entry> &entries, const QString &qrcFile)
+{
+    const QString qrcDir = qrcFile.section(QLatin1Char('/'), 0, -2);
+    QString text;
+    QTextStream out(&text);
+    out << "<!DOCTYPE RCC>\n"
+           "<!-- Generated from inventory/Resources.tsv by scripts/artwork generate; do not edit. -->\n"
+           "<RCC version=\"1.0\">\n";
+    QString openPrefix;
+    for (const Entry &entry : entries) {
+        if (entry.collectionDescription() != qrcFile)
+            continue;
+        const QString prefix = entry.resourcePath.mid(1).section(QLatin1Char('/'), 0, -2);
+        const QString name = entry.resourcePath.section(QLatin1Char('/'), -1);
+        if (prefix != openPrefix) {
+            if (!openPrefix.isEmpty())
+                out << "    </qresource>\n";
+            out << "    <qresource prefix=\"" << prefix << "\">\n";
+            openPrefix = prefix;
+        }
+        // Every source lies below its description's folder.
+        const QString relative = entry.source.mid(qrcDir.size() + 1);
+        if (relative == name)
+            out << "        <file>" << relative << "</file>\n";
+        else
+            out << "        <file alias=\"" << name << "\">" << relative << "</file>\n";
+    }
+    if (!openPrefix.isEmpty())
+        out << "    </qresource>\n";
+    out << "</RCC>\n";
+    out.flush();
+    return text;
+}
+
+QStringList collectionDescriptions(const QVector<Entry> &entries)
+{
+    QStringList files;
+    for (const Entry &entry : entries)
+        if (!files.contains(entry.collectionDescription()))
+            files.append(entry.collectionDescription());
+    files.sort();
+    return files;
+}
+
+} // namespace Inventory

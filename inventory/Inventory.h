@@ -1,0 +1,79 @@
+#pragma once
+
+// The skin's inventory: every resource path it serves (Resources.tsv) and the
+// colours and opacities each picture must show (RowColours.tsv). The .qrc
+// collection descriptions are generated from the first; the artwork check and
+// the tests read both.
+
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+namespace Inventory {
+
+struct Entry
+{
+    QString resourcePath;  // ":/QuorGUIToolkit/Button/Images/Button/Button.png"
+    QString source;        // below the repository root: "Images/Button/Button.png"
+    QString format;        // "qss-crlf", "qss-lf", "svg", "gif", "png-rgba8", "png-indexed4-interlaced", ...
+    QSize size;            // pixels, GIF screen or SVG width/height; invalid for sheets
+    QString viewBox;       // SVG only: "0 0 24 24"
+    QString origin;        // "recipe", "hand" or "copy:<source of the twin>"
+    QString usedBy;        // "sheet", "host", "sheet+host"; "-" for sheets
+
+    bool isSheet() const { return format.startsWith(QLatin1String("qss")); }
+    bool isSvg() const { return format == QLatin1String("svg"); }
+    bool isGif() const { return format == QLatin1String("gif"); }
+    bool isPng() const { return format.startsWith(QLatin1String("png-")); }
+    bool isCopy() const { return origin.startsWith(QLatin1String("copy:")); }
+    bool isDrawn() const { return origin == QLatin1String("recipe"); }
+    QString copyOf() const { return isCopy() ? origin.mid(5) : QString(); }
+    // The path below Images/ ("Button/Button.png"); empty for sheets.
+    QString imagePath() const;
+    // The .qrc file (below the repository root) that places this entry.
+    QString collectionDescription() const;
+};
+
+// A PNG format name taken apart: colour type ("rgba", "rgb", "indexed", "grey",
+// "greya"), bit depth and interlacing. False for a name that is not a PNG format.
+struct PngFormatName
+{
+    QString colourType;
+    int bitDepth = 0;
+    bool interlaced = false;
+};
+bool parsePngFormat(const QString &format, PngFormatName *out);
+
+// One line of the colour table.
+struct RowColour
+{
+    enum Kind { Colour, Gradient, Opacity };
+    QString image;       // below Images/
+    Kind kind = Colour;
+    quint32 rgb = 0;     // 0xRRGGBB (Colour, Gradient)
+    int alpha = 255;     // the alpha the colour is seen at (Colour, Gradient); -1: any
+
+    double opacity = 1;  // the largest alpha, 0..1 (Opacity)
+    QString text;        // the line as written, for messages
+};
+
+// The repository's own files, as configured by the build.
+QString sourceDir();
+QString resourcesFile();
+QString rowColoursFile();
+
+// Readers. A malformed line fails the whole read with "file:line: reason".
+bool readResources(const QString &file, QVector<Entry> *entries, QString *error);
+bool readRowColours(const QString &file, QVector<RowColour> *colours, QString *error);
+
+// The repository's lists; a malformed list is a fatal error of the program.
+const QVector<Entry> &resources();
+const QVector<RowColour> &rowColours();
+
+// The text of one generated collection description: the entries whose
+// collectionDescription() is `qrcFile`, in inventory order.
+QString collectionDescriptionText(const QVector<Entry> &entries, const QString &qrcFile);
+// Every collection description the inventory places, sorted.
+QStringList collectionDescriptions(const QVector<Entry> &entries);
+
+} // namespace Inventory
