@@ -281,7 +281,7 @@ struct HeaderFixture
         header->setStretchLastSection(false);
         header->setDefaultSectionSize(160);
         QWidget *outer = view ? static_cast<QWidget *>(view) : header;
-        outer->setGeometry(0, 0, 480, view ? 120 : header->sizeHint().height());
+        outer->setGeometry(0, 0, 500, view ? 120 : header->sizeHint().height());
     }
 
     QImage render() { return SkinTest::render(header); }
@@ -295,6 +295,15 @@ struct HeaderFixture
     }
 };
 
+// How far right of its box the title's ink begins.
+int titleBearing(const QHeaderView *header, const QString &title)
+{
+    QFont font = header->font();
+    font.setFamily(QStringLiteral("Microsoft YaHei"));
+    font.setBold(true);
+    return QFontMetrics(font).boundingRect(title).left();
+}
+
 } // namespace
 
 class ItemViews : public QObject
@@ -305,6 +314,8 @@ private slots:
     void initTestCase()
     {
         SkinTest::applySkin();
+        // No row or branch is under the pointer but those a test hovers.
+        QCursor::setPos(-1000, -1000);
     }
 
     // ---- The sheet as data ----
@@ -330,6 +341,446 @@ private slots:
                          qPrintable(where + QStringLiteral(": ") + rules[i].declarations[d].first
                                     + QStringLiteral(": ") + rules[i].declarations[d].second));
         }
+    }
+
+    // ---- Rows ----
+
+    void rowLooks_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("topLine");     // invalid: none
+        QTest::addColumn<QColor>("bottomLine");  // invalid: none
+        const QColor none;
+        const struct
+        {
+            const char *kind;
+            QColor normal, lit, normalText, hoverText, selectedText, rowLine, selectedLines;
+        } views[] = {
+            // The base: a slate panel, a darker band for hover and selection.
+            {"CAbstractItemView", panel, baseLit, itemText, white, white, none, none},
+            // Table views: their own surface and band, lines under the rows,
+            // dark lines round a selected row and pure white only there.
+            {"CTableView", tableSurface, tableLit, itemText, sectionText, white, tableRowLine, tableSelectedLine},
+            // Tree views: the base's panel, a band of their own.
+            {"CTreeView", panel, treeLit, itemText, white, white, none, none},
+            // Tree-table views: the tree view's band, light-grey text kept,
+            // lines under the rows.
+            {"CTreeTableView", panel, treeLit, itemText, itemText, itemText, tableRowLine, none},
+            // The header-show widget's tree: black, the tree view's band.
+            {"m_pTreeView", black, treeLit, itemText, white, white, none, none},
+            // The combo boxes' list view: its surface from the combo-box
+            // sheet, its band from the item views' sheet, applied later.
+            {"CListView", dropDownSurface, treeLit, itemText, itemText, itemText, none, none},
+        };
+        for (const auto &view : views) {
+            QTest::addRow("%s normal", view.kind) << view.kind << QString() << view.normal << view.normalText
+                                                  << none << view.rowLine;
+            QTest::addRow("%s hover", view.kind) << view.kind << QStringLiteral("hover") << view.lit
+                                                 << view.hoverText << none << view.rowLine;
+            const QColor selectedBottom = view.selectedLines.isValid() ? view.selectedLines : view.rowLine;
+            for (const char *state : {"selected", "selected+hover"})
+                QTest::addRow("%s %s", view.kind, state) << view.kind << QString::fromLatin1(state) << view.lit
+                                                         << view.selectedText << view.selectedLines << selectedBottom;
+        }
+    }
+
+    void rowLooks()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, state);
+        QFETCH(QColor, background);
+        QFETCH(QColor, text);
+        QFETCH(QColor, topLine);
+        QFETCH(QColor, bottomLine);
+        ViewFixture fixture(kind, 3);
+        const int row = 1;
+        if (state.contains(QLatin1String("selected")))
+            fixture.view->selectionModel()->select(fixture.index(row), QItemSelectionModel::Select);
+        if (state.contains(QLatin1String("hover")))
+            WidgetStates::pinItemHover(fixture.view, fixture.index(row));
+        const QImage image = SkinTest::render(fixture.view);
+        const QRect item = fixture.itemRect(row);
+
+        // Right of the text, between the lines.
+        SKIN_COMPARE_COLOUR(pixel(image, item.right() - 2, item.center().y()), background);
+        SKIN_COMPARE_COLOUR(pixel(image, item.right() - 2, item.top()), topLine.isValid() ? topLine : background);
+        SKIN_COMPARE_COLOUR(pixel(image, item.right() - 2, item.bottom()), bottomLine.isValid() ? bottomLine : background);
+
+        // Text pixels at full strength take the text colour, and none takes
+        // another of the three light text colours (the edges of white text
+        // pass through the light grey on their way to the band).
+        QVERIFY2(countNearIn(image, item, text) >= 8, qPrintable(QStringLiteral("no %1 text").arg(SkinTest::describe(text))));
+        for (const QColor &other : {itemText, white, sectionText})
+            if (other != text && !(text == white && other == itemText))
+                QVERIFY2(countNearIn(image, item, other) == 0,
+                         qPrintable(QStringLiteral("%1 text").arg(SkinTest::describe(other))));
+    }
+
+    // Rows are 32 px tall; the line under a row adds its pixel.
+    void rowHeights_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("height");
+        QTest::newRow("CAbstractItemView") << "CAbstractItemView" << 32;
+        QTest::newRow("CTreeView") << "CTreeView" << 32;
+        QTest::newRow("CTableView") << "CTableView" << 33;
+        QTest::newRow("CTreeTableView") << "CTreeTableView" << 33;
+        QTest::newRow("m_pTreeView") << "m_pTreeView" << 32;
+    }
+
+    void rowHeights()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, height);
+        ViewFixture fixture(kind, 3);
+        SkinTest::render(fixture.view);
+        QCOMPARE(fixture.itemRect(1).height(), height);
+    }
+
+    // Where the text starts: each view's left padding, against the base's
+    // 6 px.
+    void leftPaddings_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("padding");
+        QTest::newRow("CAbstractItemView") << "CAbstractItemView" << 6;
+        QTest::newRow("CTreeView") << "CTreeView" << 6;
+        QTest::newRow("CTableView") << "CTableView" << 12;
+        QTest::newRow("CTreeTableView") << "CTreeTableView" << 16;
+    }
+
+    void leftPaddings()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, padding);
+        auto textLeft = [](const QString &viewKind) {
+            ViewFixture fixture(viewKind, 1, QStringLiteral("IIII"));
+            const QImage image = SkinTest::render(fixture.view);
+            const QRect item = fixture.itemRect(0);
+            return inkBox(image, item, pixel(image, item.right() - 2, item.center().y())).left() - item.left();
+        };
+        QCOMPARE(textLeft(kind) - textLeft(QStringLiteral("CAbstractItemView")), padding - 6);
+    }
+
+    // The sheets make hovered and selected tree and tree-table rows bold,
+    // but Qt's item drawing takes no font from the item rules: the text of a
+    // lit row is drawn exactly as that of a resting one.
+    void litRowsKeepTheViewsFont_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("state");
+        for (const char *kind : {"CTreeView", "CTreeTableView"})
+            for (const char *state : {"hover", "selected"})
+                QTest::addRow("%s %s", kind, state) << kind << state;
+    }
+
+    void litRowsKeepTheViewsFont()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, state);
+        ViewFixture fixture(kind, 2);
+        if (state == QLatin1String("hover"))
+            WidgetStates::pinItemHover(fixture.view, fixture.index(1));
+        else
+            fixture.view->selectionModel()->select(fixture.index(1), QItemSelectionModel::Select);
+        const QImage image = SkinTest::render(fixture.view);
+        const QRect resting = fixture.itemRect(0);
+        const QRect lit = fixture.itemRect(1);
+        const QRect restingInk = inkBox(image, resting, panel).translated(0, -resting.top());
+        const QRect litInk = inkBox(image, lit, pixel(image, lit.right() - 2, lit.center().y())).translated(0, -lit.top());
+        QCOMPARE(litInk, restingInk);
+    }
+
+    // A disabled item keeps the row's colours; its check box shows the
+    // disabled picture.
+    void disabledItems()
+    {
+        ViewFixture fixture(QStringLiteral("CTableView"), 2);
+        for (int row = 0; row < 2; ++row) {
+            fixture.model->item(row)->setCheckable(true);
+            fixture.model->item(row)->setCheckState(Qt::Checked);
+        }
+        fixture.model->item(1)->setEnabled(false);
+        const QImage image = SkinTest::render(fixture.view);
+        const QRect item = fixture.itemRect(1);
+        SKIN_COMPARE_COLOUR(pixel(image, item.right() - 2, item.center().y()), tableSurface);
+        QVERIFY(countNearIn(image, item, itemText) >= 8);
+        QStyleOptionViewItem option = ViewOptions::of(fixture.view, fixture.index(1));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect indicator = fixture.view->style()
+                                    ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, fixture.view)
+                                    .translated(fixture.view->viewport()->mapTo(fixture.view, QPoint()));
+        SKIN_COMPARE_PICTURE(image.copy(indicator), checkBoxImages + QStringLiteral("select_dis.svg"), tableSurface);
+    }
+
+    // In a table view, the 1-px border has the surface's colour.
+    void tableBorderIsUnseen()
+    {
+        ViewFixture fixture(QStringLiteral("CTableView"), 1);
+        const QImage image = SkinTest::render(fixture.view);
+        QCOMPARE(fixture.view->viewport()->mapTo(fixture.view, QPoint()), QPoint(1, 1));
+        const int bottom = image.height() - 1;
+        for (const QPoint &p : {QPoint(0, bottom / 2), QPoint(image.width() - 1, bottom / 2), QPoint(50, bottom)})
+            SKIN_COMPARE_COLOUR(pixel(image, p.x(), p.y()), tableSurface);
+    }
+
+    // ---- Branches ----
+
+    void branchPictures_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<bool>("last");      // no sibling after it
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<bool>("children");
+        QTest::addColumn<QString>("picture");  // empty: none
+        const QString fold = treeImages + QStringLiteral("TreeFold.svg");
+        const QString unfold = treeImages + QStringLiteral("TreeUnfold.svg");
+        QTest::newRow("closed, has siblings") << false << false << false << true << fold;
+        QTest::newRow("closed, no siblings") << false << true << false << true << fold;
+        QTest::newRow("open, has siblings") << true << false << false << true << unfold;
+        QTest::newRow("open, no siblings") << true << true << false << true << unfold;
+        QTest::newRow("closed, selected") << false << false << true << true << fold;
+        QTest::newRow("no children") << false << false << false << false << QString();
+    }
+
+    // The triangle stands in the branch area right of its 6-px padding,
+    // scaled to the 14 px left of it and centred on the row; a selected
+    // row's band runs under it.
+    void branchPictures()
+    {
+        QFETCH(bool, open);
+        QFETCH(bool, last);
+        QFETCH(bool, selected);
+        QFETCH(bool, children);
+        QFETCH(QString, picture);
+        QWidget window;
+        auto *view = new CTreeView(&window);
+        QStandardItemModel model;
+        auto *target = new QStandardItem(QStringLiteral("Camera"));
+        if (children)
+            target->appendRow(new QStandardItem(QStringLiteral("Channel")));
+        auto *other = new QStandardItem(QStringLiteral("Other"));
+        if (last) {
+            model.appendRow(other);
+            model.appendRow(target);
+        } else {
+            model.appendRow(target);
+            model.appendRow(other);
+        }
+        view->setModel(&model);
+        view->setHeaderHidden(true);
+        view->setGeometry(0, 0, 240, 140);
+        const QModelIndex index = target->index();
+        if (open)
+            view->expand(index);
+        if (selected)
+            view->selectionModel()->select(index, QItemSelectionModel::Select);
+        const QImage image = SkinTest::render(view);
+        const QRect row = view->visualRect(index);
+        QCOMPARE(view->indentation(), 20);
+        QCOMPARE(row.left(), 20);
+        const QColor under = selected ? treeLit : panel;
+        if (picture.isEmpty()) {
+            const QRect branch(0, row.top(), 20, row.height());
+            QCOMPARE(countNearIn(image, branch, under, 2), branch.width() * branch.height());
+            return;
+        }
+        const QRect place(6, row.top() + (row.height() - 14) / 2, 14, 14);
+        SKIN_COMPARE_PICTURE(image.copy(place), picture, under);
+        // Nothing else of the branch area is drawn on.
+        SKIN_COMPARE_COLOUR(pixel(image, 3, row.center().y()), under);
+        SKIN_COMPARE_COLOUR(pixel(image, 12, row.top() + 3), under);
+    }
+
+    // ---- Header sections ----
+
+    void sectionLooks_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<QColor>("band");
+        QTest::addColumn<bool>("lines");      // bottom line and separators
+        QTest::addColumn<bool>("lastLine");   // the last section's bottom line
+        QTest::addColumn<int>("height");
+        // A section outside tables and trees, and a table's section while
+        // no selection touches its column: the near-black band with its
+        // lines. Qt's header views never mark a section unchecked, so only
+        // the table rule's :checked half reaches a section: once a selected
+        // row touches every column, the table's sections turn slate and lose
+        // their lines.
+        QTest::newRow("CHeaderView") << "CHeaderView" << false << sectionBand << true << true << 37;
+        QTest::newRow("CTableView") << "CTableView" << false << sectionBand << true << true << 37;
+        QTest::newRow("CTableView, row selected") << "CTableView" << true << panel << false << false << 37;
+        // Trees: the band without lines, 40 px tall with their padding. The
+        // last section's rule names a pseudo-state and so outranks the
+        // tree's: that section keeps its bottom line.
+        QTest::newRow("CTreeView") << "CTreeView" << false << sectionBand << false << true << 40;
+        QTest::newRow("CTreeTableView") << "CTreeTableView" << false << sectionBand << false << true << 40;
+    }
+
+    void sectionLooks()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, selection);
+        QFETCH(QColor, band);
+        QFETCH(bool, lines);
+        QFETCH(bool, lastLine);
+        QFETCH(int, height);
+        HeaderFixture fixture(kind);
+        if (selection)
+            fixture.selectFirstRow();
+        const QImage image = fixture.render();
+        QCOMPARE(fixture.header->height(), height);
+        for (int logical = 0; logical < 3; ++logical) {
+            const QRect section = fixture.section(logical);
+            const bool last = logical == 2;
+            SKIN_COMPARE_COLOUR(pixel(image, section.right() - 4, 2), band);
+            SKIN_COMPARE_COLOUR(pixel(image, section.right() - 4, section.bottom()),
+                                (last ? lastLine : lines) ? sectionLine : band);
+            // The separator: dark in the top and bottom thirds, light in the
+            // middle one; none at the right of the last section.
+            const int x = section.right();
+            const int h = section.height();
+            if (!lines || last) {
+                SKIN_COMPARE_COLOUR(pixel(image, x, h / 2), band);
+                continue;
+            }
+            for (int y = 0; y < h; ++y) {
+                const double at = (y + 0.5) / h;
+                const QColor expected = at < 0.34 || at > 0.68 ? separatorDark : at > 0.35 && at < 0.67 ? separatorLight : QColor();
+                if (expected.isValid())
+                    SKIN_COMPARE_COLOUR(pixel(image, x, y), expected);
+            }
+        }
+    }
+
+    // Bold pale-blue titles in every header.
+    void sectionTitles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("selection");
+        QTest::newRow("CHeaderView") << "CHeaderView" << false;
+        QTest::newRow("CTableView, row selected") << "CTableView" << true;
+        QTest::newRow("CTreeView") << "CTreeView" << false;
+    }
+
+    void sectionTitles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, selection);
+        const QString title = QStringLiteral("Address");
+        HeaderFixture fixture(kind, {title, title});
+        if (selection)
+            fixture.selectFirstRow();
+        const QImage image = fixture.render();
+        const QRect section = fixture.section(1);
+        QVERIFY(countNearIn(image, section, sectionText) >= 8);
+        // As wide as the title in the bold sheet font.
+        QFont font = fixture.header->font();
+        font.setFamily(QStringLiteral("Microsoft YaHei"));
+        font.setBold(true);
+        const int boldWidth = QFontMetrics(font).boundingRect(title).width();
+        font.setBold(false);
+        const int regularWidth = QFontMetrics(font).boundingRect(title).width();
+        QVERIFY(boldWidth > regularWidth + 2);
+        const QRect ink = inkBox(image, section.adjusted(0, 0, -2, -2), pixel(image, section.right() - 4, 2), 48);
+        QVERIFY2(qAbs(ink.width() - boldWidth) <= 2,
+                 qPrintable(QStringLiteral("title %1 px wide; bold %2, regular %3").arg(ink.width()).arg(boldWidth).arg(regularWidth)));
+    }
+
+    // Where the title's box lies: 15 px from the left in any header; in a
+    // table's checked sections 52 px from the left and 10 px lower, its
+    // height kept; in a tree 52 px from the left and 14 px lower. The
+    // title is centred in its box.
+    void sectionTitlePlaces_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<QRect>("box");  // in a section of 160 px
+        QTest::newRow("CTableView") << "CTableView" << false << QRect(15, 0, 144, 36);
+        QTest::newRow("CTableView, row selected") << "CTableView" << true << QRect(52, 10, 108, 37);
+        QTest::newRow("CTreeView") << "CTreeView" << false << QRect(52, 14, 108, 36);
+    }
+
+    void sectionTitlePlaces()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, selection);
+        QFETCH(QRect, box);
+        auto titleInk = [](HeaderFixture &fixture) {
+            const QImage image = fixture.render();
+            const QRect section = fixture.section(1);
+            return inkBox(image, section.adjusted(0, 0, -2, -2), pixel(image, section.right() - 4, 2), 48)
+                .translated(-section.topLeft());
+        };
+        // The plain header's title: its box is the section but for the
+        // 15-px padding and the bottom line.
+        HeaderFixture plain(QStringLiteral("CHeaderView"));
+        const QRect plainBox(15, 0, 144, 36);
+        const QRect plainInk = titleInk(plain);
+        QCOMPARE(plainInk.left() - plainBox.left(), titleBearing(plain.header, QStringLiteral("Address")));
+
+        HeaderFixture fixture(kind);
+        if (selection)
+            fixture.selectFirstRow();
+        const QRect ink = titleInk(fixture);
+        QCOMPARE(ink.left() - plainInk.left(), box.left() - plainBox.left());
+        const double shift = (box.top() + box.height() / 2.0) - (plainBox.top() + plainBox.height() / 2.0);
+        QVERIFY2(qAbs(ink.top() - plainInk.top() - shift) <= 1,
+                 qPrintable(QStringLiteral("title %1 px lower, its box %2").arg(ink.top() - plainInk.top()).arg(shift)));
+    }
+
+    // ---- Sort arrows ----
+
+    // Each picture shows both triangles, the bright one telling the order:
+    // Qt's ascending order draws the up-arrow, which shows
+    // HeaderArrowDown.svg (upper triangle bright); descending order the
+    // down-arrow, HeaderArrowUp.svg. The 24 x 24 px picture sits at the
+    // section's right end, centred on its height.
+    void sortArrows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("other");
+        for (const char *kind : {"CTableView", "CTreeView"}) {
+            QTest::addRow("%s ascending", kind) << kind << int(Qt::AscendingOrder)
+                                                << treeImages + QStringLiteral("HeaderArrowDown.svg")
+                                                << treeImages + QStringLiteral("HeaderArrowUp.svg");
+            QTest::addRow("%s descending", kind) << kind << int(Qt::DescendingOrder)
+                                                 << treeImages + QStringLiteral("HeaderArrowUp.svg")
+                                                 << treeImages + QStringLiteral("HeaderArrowDown.svg");
+        }
+    }
+
+    void sortArrows()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, order);
+        QFETCH(QString, picture);
+        QFETCH(QString, other);
+        HeaderFixture fixture(kind);
+        fixture.header->setSortIndicatorShown(true);
+        fixture.header->setSortIndicator(1, Qt::SortOrder(order));
+        const QImage image = fixture.render();
+        const QRect section = fixture.section(1);
+        const QRect place(section.right() - 23, (section.height() - 24) / 2, 24, 24);
+        const QColor band = pixel(image, section.left() + 4, 2);
+        // The picture's last column lies on the section's separator, where
+        // the picture is clear: compared left of it.
+        const QRect shown = place.adjusted(0, 0, -1, 0);
+        auto differing = [&](const QString &file) {
+            return SkinTest::differingPixels(image.copy(shown),
+                                             SkinTest::svgOver(file, place.size(), band).copy(0, 0, 23, 24), 6);
+        };
+        QCOMPARE(differing(picture), 0);
+        QVERIFY(differing(other) > 0);
+        // Only the sorted section shows one.
+        const QRect unsorted = fixture.section(0);
+        QCOMPARE(countNearIn(image, QRect(unsorted.right() - 23, place.top(), 24, 24), QColor("#B3B3B3"), 6), 0);
     }
 
     // The item views' band wins the contest over the combo boxes' list view.
