@@ -179,7 +179,7 @@ struct ViewFixture
         if (kind == QLatin1String("m_pTreeView")) {
             auto *showWidget = new CHeaderShowWidget(&window);
             showWidget->setColumns(QVector<QString>(rows, text).toList());
-            showWidget->setGeometry(0, 0, 240, 60 + rows * 40);
+            showWidget->setGeometry(0, 0, 240, 120 + rows * 40);
             view = showWidget->treeView();
             model = static_cast<QStandardItemModel *>(view->model());
             return;
@@ -206,6 +206,10 @@ struct ViewFixture
     QRect itemRect(int row) const
     {
         return view->visualRect(index(row)).translated(view->viewport()->mapTo(view, QPoint()));
+    }
+    bool wholeItemShown(int row) const
+    {
+        return view->viewport()->rect().contains(view->visualRect(index(row)));
     }
 };
 
@@ -402,6 +406,7 @@ private slots:
         if (state.contains(QLatin1String("hover")))
             WidgetStates::pinItemHover(fixture.view, fixture.index(row));
         const QImage image = SkinTest::render(fixture.view);
+        QVERIFY(fixture.wholeItemShown(row));
         const QRect item = fixture.itemRect(row);
 
         // Right of the text, between the lines.
@@ -781,6 +786,335 @@ private slots:
         // Only the sorted section shows one.
         const QRect unsorted = fixture.section(0);
         QCOMPARE(countNearIn(image, QRect(unsorted.right() - 23, place.top(), 24, 24), QColor("#B3B3B3"), 6), 0);
+    }
+
+    // ---- Check boxes ----
+
+    // The header's check box: a 24 x 24 px picture in a box padded at its
+    // top and left, moved 8 px up from the middle of the first section. Any
+    // header pads it 2 px and 12 px; a tree's 4 px and 20 px, a
+    // tree-table's 4 px and 12 px, the upward shift kept. In a 37-px table
+    // header the picture's top row falls above the header.
+    void headerCheckBoxPlaces_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QRect>("box");
+        // Box height 26 or 28, centred on the section, then 8 px up.
+        QTest::newRow("CHeaderView") << "CHeaderView" << QRect(0, (37 - 26) / 2 - 8, 36, 26);
+        QTest::newRow("CTableView") << "CTableView" << QRect(0, (37 - 26) / 2 - 8, 36, 26);
+        QTest::newRow("CTreeView") << "CTreeView" << QRect(0, (40 - 28) / 2 - 8, 44, 28);
+        QTest::newRow("CTreeTableView") << "CTreeTableView" << QRect(0, (40 - 28) / 2 - 8, 36, 28);
+    }
+
+    void headerCheckBoxPlaces()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QRect, box);
+        // Outside tables and trees the first title starts 15 px from the
+        // left, over the check box: the first section has none here.
+        HeaderFixture fixture(kind, {QString(), QStringLiteral("Address"), QStringLiteral("Status")});
+        fixture.header->setCheckable(true);
+        fixture.header->setCheckState(Qt::Checked);
+        const QImage image = fixture.render();
+        QCOMPARE(fixture.header->indicatorRect(), box);
+        const QRect picture(box.right() - 23, box.bottom() - 23, 24, 24);
+        const QRect shown = picture.intersected(image.rect());
+        const QColor band = pixel(image, 100, 2);
+        const QImage expected = SkinTest::svgOver(checkBoxImages + QStringLiteral("select_nor.svg"), picture.size(), band)
+                                    .copy(shown.translated(-picture.topLeft()));
+        QCOMPARE(SkinTest::differingPixels(image.copy(shown), expected, 6), 0);
+    }
+
+    // The header's check box in each check state: the check box sheet's
+    // pictures at the size the item-view sheet gives.
+    void headerCheckBoxPictures_data()
+    {
+        QTest::addColumn<int>("check");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("checked") << int(Qt::Checked) << checkBoxImages + QStringLiteral("select_nor.svg");
+        QTest::newRow("unchecked") << int(Qt::Unchecked) << checkBoxImages + QStringLiteral("notselect_nor.svg");
+        QTest::newRow("partial") << int(Qt::PartiallyChecked) << checkBoxImages + QStringLiteral("all_nor.svg");
+    }
+
+    void headerCheckBoxPictures()
+    {
+        QFETCH(int, check);
+        QFETCH(QString, picture);
+        HeaderFixture fixture(QStringLiteral("CTreeView"));
+        fixture.header->setCheckable(true);
+        fixture.header->setCheckState(Qt::CheckState(check));
+        const QImage image = fixture.render();
+        const QRect box = fixture.header->indicatorRect();
+        SKIN_COMPARE_PICTURE(image.copy(box.right() - 23, box.bottom() - 23, 24, 24), picture, sectionBand);
+    }
+
+    // The first section of a checkable table header is padded as the
+    // checked sections are, 52 px at the left and 10 px lower, whatever its
+    // state; the header looks its rules up again when it becomes checkable.
+    void checkableTableHeaderMakesRoomForItsCheckBox()
+    {
+        const QString title = QStringLiteral("Name");
+        HeaderFixture fixture(QStringLiteral("CTableView"), {title, title, title});
+        // The title's ink right of where the check box stands.
+        auto titleInk = [&fixture](int logical) {
+            const QImage image = fixture.render();
+            const QRect section = fixture.section(logical);
+            const QRect area(section.left() + 40, 0, section.width() - 42, section.height() - 1);
+            return inkBox(image, area, sectionBand, 48).translated(-section.topLeft());
+        };
+        auto wholeTitleInk = [&fixture](int logical) {
+            const QImage image = fixture.render();
+            const QRect section = fixture.section(logical);
+            return inkBox(image, section.adjusted(0, 0, -2, -2), sectionBand, 48).translated(-section.topLeft());
+        };
+        const int bearing = titleBearing(fixture.header, title);
+        const QRect plainFirst = wholeTitleInk(0);
+        const QRect plainOther = wholeTitleInk(1);
+        QCOMPARE(plainFirst.left() - bearing, 15);
+        QCOMPARE(plainFirst, plainOther);
+
+        fixture.header->setCheckable(true);
+        const QRect first = titleInk(0);
+        QCOMPARE(first.left() - bearing, 52);
+        QVERIFY2(qAbs(first.top() - plainFirst.top() - 10) <= 1, qPrintable(QString::number(first.top() - plainFirst.top())));
+        QCOMPARE(wholeTitleInk(1), plainOther);
+    }
+
+    // A checkable item's check box: 24 x 24 px from the item-view sheet,
+    // its picture from the check box sheet, in every view.
+    void itemCheckBoxes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("check");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QColor>("under");
+        const struct { const char *kind; QColor normal, lit; } views[] = {
+            {"CTreeView", panel, treeLit}, {"CTableView", tableSurface, tableLit},
+            {"CTreeTableView", panel, treeLit}, {"m_pTreeView", black, treeLit},
+        };
+        for (const auto &view : views) {
+            QTest::addRow("%s checked", view.kind) << view.kind << int(Qt::Checked) << QString()
+                                                   << checkBoxImages + QStringLiteral("select_nor.svg") << view.normal;
+            QTest::addRow("%s unchecked", view.kind) << view.kind << int(Qt::Unchecked) << QString()
+                                                     << checkBoxImages + QStringLiteral("notselect_nor.svg") << view.normal;
+            QTest::addRow("%s partial", view.kind) << view.kind << int(Qt::PartiallyChecked) << QString()
+                                                   << checkBoxImages + QStringLiteral("all_nor.svg") << view.normal;
+            QTest::addRow("%s checked, hover", view.kind) << view.kind << int(Qt::Checked) << QStringLiteral("hover")
+                                                          << checkBoxImages + QStringLiteral("select_hov.svg") << view.lit;
+            QTest::addRow("%s unchecked, disabled", view.kind) << view.kind << int(Qt::Unchecked) << QStringLiteral("disabled")
+                                                               << checkBoxImages + QStringLiteral("notselect_dis.svg") << view.normal;
+        }
+    }
+
+    void itemCheckBoxes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, check);
+        QFETCH(QString, state);
+        QFETCH(QString, picture);
+        QFETCH(QColor, under);
+        ViewFixture fixture(kind, 2);
+        QStandardItem *item = fixture.model->item(1);
+        item->setCheckable(true);
+        item->setUserTristate(check == Qt::PartiallyChecked);
+        item->setCheckState(Qt::CheckState(check));
+        if (state == QLatin1String("hover"))
+            WidgetStates::pinItemHover(fixture.view, fixture.index(1));
+        if (state == QLatin1String("disabled"))
+            item->setEnabled(false);
+        const QImage image = SkinTest::render(fixture.view);
+        QStyleOptionViewItem option = ViewOptions::of(fixture.view, fixture.index(1));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect indicator = fixture.view->style()
+                                    ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, fixture.view)
+                                    .translated(fixture.view->viewport()->mapTo(fixture.view, QPoint()));
+        QCOMPARE(indicator.size(), QSize(24, 24));
+        QVERIFY(fixture.wholeItemShown(1));
+        QVERIFY(fixture.itemRect(1).contains(indicator));
+        SKIN_COMPARE_PICTURE(image.copy(indicator), picture, under);
+    }
+
+    // ---- Properties ----
+
+    // The branch rules set the view's icon, minimum and maximum sizes, but
+    // Qt sets qproperty- values only from rules without a sub-control: a
+    // view keeps its sizes after polish. A rule on the view itself would
+    // set them, so the properties are there to be set.
+    void branchRulesLeaveTheViewsSizes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"CAbstractItemView", "CTreeView", "CTableView", "CTreeTableView"})
+            QTest::newRow(kind) << kind;
+    }
+
+    void branchRulesLeaveTheViewsSizes()
+    {
+        QFETCH(QString, kind);
+        ViewFixture fixture(kind, 1);
+        auto *view = static_cast<QTreeView *>(fixture.view);
+        view->setMinimumSize(0, 0);
+        const QSize iconBefore = view->iconSize();
+        const QSize maximumBefore = view->maximumSize();
+        view->ensurePolished();
+        SkinTest::render(view);
+        QCOMPARE(view->iconSize(), iconBefore);
+        QCOMPARE(view->minimumSize(), QSize(0, 0));
+        QCOMPARE(view->maximumSize(), maximumBefore);
+        QVERIFY(view->maximumSize() != QSize(35, 35));
+
+        // The same declarations on the view itself.
+        const QString selector = QString::fromLatin1(view->metaObject()->className()).replace(QLatin1String("::"), QLatin1String("--"));
+        view->setStyleSheet(selector + QStringLiteral(" { qproperty-iconSize: 35px 35px; qproperty-minimumSize: 35px 35px;"
+                                                      " qproperty-maximumSize: 35px 35px; }"));
+        QCOMPARE(view->iconSize(), QSize(35, 35));
+        QCOMPARE(view->minimumSize(), QSize(35, 35));
+        QCOMPARE(view->maximumSize(), QSize(35, 35));
+    }
+
+    // Item icons are 24 x 24 px, and a selected row's band takes in its
+    // branch area.
+    void viewHints()
+    {
+        ViewFixture fixture(QStringLiteral("CTreeView"), 1);
+        QPixmap icon(48, 48);
+        icon.fill(Qt::green);
+        fixture.model->item(0)->setIcon(QIcon(icon));
+        const QImage image = SkinTest::render(fixture.view);
+        QCOMPARE(fixture.view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, fixture.view), 24);
+        QCOMPARE(countNearIn(image, fixture.itemRect(0), QColor(Qt::green), 2), 24 * 24);
+        QCOMPARE(fixture.view->style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, fixture.view), 1);
+    }
+
+    // m_bCheckable is read and written as the sheet's attribute tests it.
+    void checkableIsAProperty()
+    {
+        CHeaderView header(Qt::Horizontal);
+        QVERIFY(header.setProperty("m_bCheckable", true));
+        QVERIFY(header.isCheckable());
+        QCOMPARE(header.property("m_bCheckable").toString(), QStringLiteral("true"));
+    }
+
+    // ---- The combo boxes' list view ----
+
+    // The combo-box sheet's list look holds but for the lit items' band,
+    // which the item-view sheet, applied later, gives: a light top edge,
+    // 3-px paddings, the dark drop-down surface.
+    void listViewKeepsTheDropDownLook()
+    {
+        ViewFixture fixture(QStringLiteral("CListView"), 3);
+        WidgetStates::pinItemHover(fixture.view, fixture.index(1));
+        fixture.view->selectionModel()->select(fixture.index(2), QItemSelectionModel::Select);
+        const QImage image = SkinTest::render(fixture.view);
+        QCOMPARE(fixture.view->viewport()->mapTo(fixture.view, QPoint()), QPoint(3, 1));
+        SKIN_COMPARE_COLOUR(pixel(image, 60, 0), QColor("#B3B3B3"));
+        SKIN_COMPARE_COLOUR(pixel(image, 1, 40), dropDownSurface);
+        QVector<int> textLefts;
+        for (int row = 0; row < 3; ++row) {
+            const QRect item = fixture.itemRect(row);
+            const QColor under = row == 0 ? dropDownSurface : treeLit;
+            SKIN_COMPARE_COLOUR(pixel(image, item.right() - 2, item.center().y()), under);
+            textLefts.append(inkBox(image, item, under).left() - item.left());
+        }
+        // Resting and lit items are padded alike.
+        QCOMPARE(textLefts[1], textLefts[0]);
+        QCOMPARE(textLefts[2], textLefts[0]);
+    }
+
+    // ---- Header-show widget ----
+
+    // A black panel: its content widget, its tree's background and its
+    // header's section, which has no lines; the tree's items have no lines
+    // and 16 px of left padding, 10 more than a plain tree's.
+    void headerShowWidgetIsBlack()
+    {
+        QWidget window;
+        auto *widget = new CHeaderShowWidget(&window);
+        widget->setColumns({QStringLiteral("Name"), QStringLiteral("Address")});
+        widget->setGeometry(0, 0, 240, 300);
+        const QImage image = SkinTest::render(widget);
+        auto at = [&](const QWidget *child, const QPoint &p) {
+            const QPoint q = child->mapTo(widget, p);
+            return pixel(image, q.x(), q.y());
+        };
+        SKIN_COMPARE_COLOUR(at(widget->contentWidget(), QPoint(2, 2)), black);
+        CTreeView *tree = widget->treeView();
+        const QWidget *viewport = tree->viewport();
+        SKIN_COMPARE_COLOUR(at(viewport, QPoint(viewport->width() - 3, viewport->height() - 3)), black);
+        const CHeaderView *header = tree->headerView();
+        const int right = header->width() - 1;
+        SKIN_COMPARE_COLOUR(at(header, QPoint(right - 3, 2)), black);
+        SKIN_COMPARE_COLOUR(at(header, QPoint(right - 3, header->height() - 1)), black);
+        SKIN_COMPARE_COLOUR(at(header, QPoint(right, header->height() / 2)), black);
+
+        const QModelIndex first = tree->model()->index(0, 0);
+        const QRect item = tree->visualRect(first);
+        SKIN_COMPARE_COLOUR(at(viewport, QPoint(item.right() - 2, item.bottom())), black);
+        auto indicatorOffset = [](QAbstractItemView *view, const QModelIndex &index) {
+            QStyleOptionViewItem option = ViewOptions::of(view, index);
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+            return view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view).left()
+                 - view->visualRect(index).left();
+        };
+        ViewFixture plain(QStringLiteral("CTreeView"), 1);
+        plain.model->item(0)->setCheckable(true);
+        SkinTest::render(plain.view);
+        QCOMPARE(indicatorOffset(tree, first), indicatorOffset(plain.view, plain.index(0)) + 10);
+    }
+
+    void confirmButton_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QColor>("face");
+        QTest::newRow("normal") << QString() << QColor("#F5252C");
+        QTest::newRow("hover") << QStringLiteral("hover") << QColor("#F75056");
+        QTest::newRow("pressed") << QStringLiteral("pressed") << QColor("#DC2127");
+        QTest::newRow("pressed+hover") << QStringLiteral("pressed+hover") << QColor("#DC2127");
+        // No disabled look of its own.
+        QTest::newRow("disabled") << QStringLiteral("disabled") << QColor("#F5252C");
+    }
+
+    // Red, rounded by 2 px, with bold white 14-px text.
+    void confirmButton()
+    {
+        QFETCH(QString, state);
+        QFETCH(QColor, face);
+        QWidget window;
+        auto *widget = new CHeaderShowWidget(&window);
+        widget->setGeometry(0, 0, 240, 300);
+        QPushButton *button = widget->confirmButton();
+        const QImage image = SkinTest::renderInStates(button, state);
+        SKIN_COMPARE_COLOUR(pixel(image, 3, image.height() / 2), face);
+        SKIN_COMPARE_COLOUR(pixel(image, image.width() - 3, 3), face);
+        // The corner pixel is cut by the radius: partly the black panel.
+        const QColor corner = pixel(image, 0, 0);
+        QVERIFY2(corner.red() < face.red() - 40, qPrintable(SkinTest::describe(corner)));
+        QVERIFY(SkinTest::countNear(image, white, 3) >= 8);
+        const QFont font = button->font();
+        QCOMPARE(font.pixelSize(), 14);
+        QVERIFY(font.bold());
+    }
+
+    // ---- Blank page ----
+
+    void blankPage()
+    {
+        QWidget window;
+        auto *page = new CBlankPage(&window);
+        page->setGeometry(0, 0, 240, 160);
+        const QImage image = SkinTest::render(page);
+        QLabel *label = page->noDataLabel();
+        QCOMPARE(label->objectName(), QStringLiteral("m_pNoDataLabel"));
+        const QFont font = label->font();
+        QCOMPARE(font.family(), QStringLiteral("Microsoft YaHei"));
+        QCOMPARE(font.pixelSize(), 12);
+        QVERIFY(font.bold());
+        const QRect text(label->mapTo(page, QPoint()), label->size());
+        QVERIFY(countNearIn(image, text, QColor("#808080")) >= 8);
+        // The pictogram the host loads by path.
+        const QPixmap picture = page->pictureLabel()->pixmap(Qt::ReturnByValue);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), QSize(64, 64));
     }
 
     // The item views' band wins the contest over the combo boxes' list view.
