@@ -78,12 +78,14 @@ QString checkPrefix(Qt::CheckState check)
                                                                                    : QStringLiteral("all");
 }
 
-// The options a view draws its items with.
+// The options a view draws its items with, from its protected member,
+// reached through a pointer to it rather than a cast of the view.
 struct ViewOptions : QAbstractItemView
 {
     static QStyleOptionViewItem of(const QAbstractItemView *view)
     {
-        return static_cast<const ViewOptions *>(view)->viewOptions();
+        const auto viewOptions = &ViewOptions::viewOptions;
+        return (view->*viewOptions)();
     }
 };
 

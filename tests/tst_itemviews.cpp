@@ -10,7 +10,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QStyleOption>
 #include <QtTest>
@@ -161,13 +160,9 @@ const QColor dropDownSurface("#191C1F");  // the combo boxes' list view
 
 // ---- Views ----------------------------------------------------------------
 
-// The toolkit's views by name; the header-show widget's tree view stands
-// for itself.
-const QStringList viewKinds = {QStringLiteral("CAbstractItemView"), QStringLiteral("CTableView"),
-                               QStringLiteral("CTreeView"), QStringLiteral("CTreeTableView"),
-                               QStringLiteral("m_pTreeView"), QStringLiteral("CListView")};
-
-// A view of `kind` in a window of its own, with `rows` items in one column.
+// A view of `kind` in a window of its own, with `rows` items in one column:
+// one of the toolkit's view classes by name, or "m_pTreeView", the tree view
+// of a header-show widget.
 struct ViewFixture
 {
     QWidget window;
@@ -213,12 +208,14 @@ struct ViewFixture
     }
 };
 
-// The options the view draws its items with.
+// The options the view draws its items with, from its protected member,
+// reached through a pointer to it rather than a cast of the view.
 struct ViewOptions : QAbstractItemView
 {
     static QStyleOptionViewItem of(const QAbstractItemView *view, const QModelIndex &index)
     {
-        QStyleOptionViewItem option = static_cast<const ViewOptions *>(view)->viewOptions();
+        const auto viewOptions = &ViewOptions::viewOptions;
+        QStyleOptionViewItem option = (view->*viewOptions)();
         option.rect = view->visualRect(index);
         option.index = index;
         return option;

@@ -96,9 +96,11 @@ QWidget *listView(const QString &state)
         return nullptr;
     auto *view = new CListView;
     auto *model = new QStandardItemModel(view);
-    for (int row = 0; row < RowCount; ++row)
-        model->appendRow(makeRow(QStringLiteral("%1 %2").arg(rowName(row), QLatin1String(rowStates[row])), {}, {},
-                                 false).first());
+    for (int row = 0; row < RowCount; ++row) {
+        auto *item = new QStandardItem(QStringLiteral("%1 %2").arg(rowName(row), QLatin1String(rowStates[row])));
+        item->setEditable(false);
+        model->appendRow(item);
+    }
     model->item(DisabledRow)->setEnabled(false);
     view->setModel(model);
     view->setFixedSize(viewSize.width(), 180);
