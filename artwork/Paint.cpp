@@ -34,9 +34,17 @@ QColor over(const QColor &top, const QColor &below)
 
 QColor mix(const QColor &from, const QColor &to, double t)
 {
-    auto channel = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+    // Blended as premultiplied colours: a colour mixed with a transparent one
+    // keeps its own channels and only loses alpha, instead of darkening.
+    const double alpha = from.alphaF() + (to.alphaF() - from.alphaF()) * t;
+    if (alpha <= 0.0)
+        return QColor(from.red(), from.green(), from.blue(), 0);
+    auto channel = [&](int a, int b) {
+        const double premultiplied = a * from.alphaF() + (b * to.alphaF() - a * from.alphaF()) * t;
+        return qBound(0, int(std::lround(premultiplied / alpha)), 255);
+    };
     return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
-                  channel(from.blue(), to.blue()), channel(from.alpha(), to.alpha()));
+                  channel(from.blue(), to.blue()), int(std::lround(alpha * 255)));
 }
 
 void setPixel(QImage &image, int x, int y, const QColor &c)

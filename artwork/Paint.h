@@ -28,7 +28,8 @@ QColor withAlpha(QColor c, int alpha);
 // A translucent colour seen over an opaque one: the opaque result.
 QColor over(const QColor &top, const QColor &below);
 
-// Linear blend of two colours, channel by channel (alpha too), t in [0, 1].
+// Linear blend of two colours, t in [0, 1], of their premultiplied values:
+// mixing a colour with Qt::transparent fades it without darkening it.
 QColor mix(const QColor &from, const QColor &to, double t);
 
 // Sets pixels exactly, replacing what is there (no blending, no anti-aliasing).

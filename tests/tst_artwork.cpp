@@ -246,6 +246,8 @@ private slots:
         // Text edits of hand-written pictures; an empty "from" deletes the file.
         QTest::newRow("wrong stroke colour") << "Calendar/CalendarNextMonth.svg" << QByteArray("#B3B3B3") << QByteArray("#A3A3A3")
                                              << "Calendar/CalendarNextMonth.svg: no pixel within 6 of #B3B3B3";
+        QTest::newRow("opacity above the row's") << "CheckBox/on_dis.svg" << QByteArray("opacity=\"0.3\"")
+                                                 << QByteArray("opacity=\"0.6\"") << "CheckBox/on_dis.svg: pixel";
         QTest::newRow("view box") << "Radio/select_nor.svg" << QByteArray("viewBox=\"0 0 24 24\"")
                                   << QByteArray("viewBox=\"0 0 20 20\"") << "Radio/select_nor.svg: SVG of 24x24, view box '0 0 20 20'";
         QTest::newRow("deleted host picture") << "Icon/Add.png" << QByteArray() << QByteArray()
@@ -353,6 +355,46 @@ private slots:
                 colourDiffers |= qAlpha(a.pixel(x, y)) && (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
             }
         QVERIFY(colourDiffers);
+    }
+
+    void buttonPlateEdges_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const auto &entry : SkinTest::imageInventory())
+            if (entry.line.isPng() && entry.line.imagePath().startsWith(QLatin1String("Button/")))
+                QTest::newRow(qPrintable(entry.line.imagePath())) << entry.sourceFile;
+    }
+
+    // The soft edges and corners of the button plates fade to transparent in
+    // their own colour: each partly transparent pixel has the colour of a
+    // neighbour at least as opaque, never a darkened one of its own.
+    void buttonPlateEdges()
+    {
+        QFETCH(QString, file);
+        QImage image;
+        PngHeader header;
+        QString error;
+        QVERIFY2(decodePng(readAll(file), &image, &header, &error), qPrintable(error));
+        auto near = [](QRgb a, QRgb b) {
+            return qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))), qAbs(qBlue(a) - qBlue(b))) <= 6;
+        };
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qAlpha(p) == 0 || qAlpha(p) == 255)
+                    continue;
+                bool matched = false;
+                for (int dy = -1; dy <= 1 && !matched; ++dy)
+                    for (int dx = -1; dx <= 1 && !matched; ++dx) {
+                        const QPoint n(x + dx, y + dy);
+                        if ((dx || dy) && image.rect().contains(n)) {
+                            const QRgb q = image.pixel(n);
+                            matched = qAlpha(q) >= qAlpha(p) && near(p, q);
+                        }
+                    }
+                QVERIFY2(matched, qPrintable(QStringLiteral("pixel (%1, %2) #%3 at alpha %4 matches no neighbour")
+                                                 .arg(x).arg(y).arg(p & 0xFFFFFF, 6, 16, QLatin1Char('0')).arg(qAlpha(p))));
+            }
     }
 
     void svgFiles_data()

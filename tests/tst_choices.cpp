@@ -297,10 +297,9 @@ private slots:
         // Right of the knob, in the middle row of the capsule.
         const QColor capsule = pixel(image, 32, 10);
         SKIN_COMPARE_COLOUR(capsule, SkinTest::composite(QColor(0xCC, 0xCC, 0xCC, 77), SkinTest::backdrop));
-        // The knob at the left: white at 30 %. Qt's SVG renderer gives each
-        // shape of the translucent group the group's opacity, so the capsule
-        // shows through the knob.
-        SKIN_COMPARE_COLOUR(pixel(image, 10, 10), SkinTest::composite(QColor(255, 255, 255, 77), capsule));
+        // The knob at the left: white at 30 % over the backdrop, with no
+        // capsule under it to brighten it.
+        SKIN_COMPARE_COLOUR(pixel(image, 10, 10), SkinTest::composite(QColor(255, 255, 255, 77), SkinTest::backdrop));
     }
 
     void itemViewIndicator_data()

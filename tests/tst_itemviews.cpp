@@ -177,6 +177,9 @@ struct ViewFixture
             showWidget->setGeometry(0, 0, 240, 120 + rows * 40);
             view = showWidget->treeView();
             model = static_cast<QStandardItemModel *>(view->model());
+            // Unchecked: the empty box has none of the text colours.
+            for (int row = 0; row < rows; ++row)
+                model->item(row)->setCheckState(Qt::Unchecked);
             return;
         }
         model = new QStandardItemModel(&window);

@@ -22,3 +22,8 @@
 #include "ItemViews.h"
 #include "Menus.h"
 #include "Dialogs.h"
+#include "Bars.h"
+#include "Tabs.h"
+#include "ToolBoxes.h"
+#include "Sliders.h"
+#include "TimeSlider.h"

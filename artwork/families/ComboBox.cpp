@@ -17,18 +17,21 @@ const QSize iconSize(16, 16);
 const QSize chevronSize(7, 5);
 const QSize scheduleSize(17, 20);
 
-// Three 2 x 2 px dots with left edges at x 3, 7 and 11 and top edge at y 8;
-// a faint fringe on each side softens them.
-QImage browseDots(const QColor &core, const QColor &fringe)
+// Three 2 x 2 px dots with left edges at x 3, 7 and 11 and top edge at y 8:
+// the upper row of each dot in `light`, the lower in `body`, and a faint
+// fringe on each side, in the colour of the row beside it, softens them.
+QImage browseDots(const QColor &body, const QColor &light)
 {
     QImage image = transparentCanvas(dotsSize);
-    const QColor soft = withAlpha(fringe, 64);
     for (const int left : {3, 7, 11}) {
-        horizontalLine(image, left, left + 1, 7, soft);
-        horizontalLine(image, left, left + 1, 10, soft);
-        verticalLine(image, left - 1, 8, 9, soft);
-        verticalLine(image, left + 2, 8, 9, soft);
-        fillBox(image, box(left, 8, left + 1, 9), core);
+        horizontalLine(image, left, left + 1, 7, withAlpha(light, 64));
+        horizontalLine(image, left, left + 1, 8, light);
+        horizontalLine(image, left, left + 1, 9, body);
+        horizontalLine(image, left, left + 1, 10, withAlpha(body, 64));
+        setPixel(image, left - 1, 8, withAlpha(light, 64));
+        setPixel(image, left + 2, 8, withAlpha(light, 64));
+        setPixel(image, left - 1, 9, withAlpha(body, 64));
+        setPixel(image, left + 2, 9, withAlpha(body, 64));
     }
     return finished(image);
 }

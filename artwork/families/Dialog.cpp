@@ -115,15 +115,22 @@ QImage dialogButtonHover()
 QImage dialogClose()
 {
     QImage image = transparentCanvas(QSize(24, 23));
-    {
-        SmoothPainter painter(&image);
-        painter.setClipRect(QRect(8, 6, 8, 9));
-        QPen pen(colour("#FFFFFF"), 1.4, Qt::SolidLine, Qt::FlatCap);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawLine(QPointF(8.2, 6.2), QPointF(15.8, 14.8));
-        painter.drawLine(QPointF(15.8, 6.2), QPointF(8.2, 14.8));
-    }
+    // Both strokes as one outline: painted one after the other, their shared
+    // middle pixels would compose to less than full white.
+    QPainterPath strokes;
+    strokes.moveTo(8.2, 6.2);
+    strokes.lineTo(15.8, 14.8);
+    strokes.moveTo(15.8, 6.2);
+    strokes.lineTo(8.2, 14.8);
+    QPainterPathStroker stroker;
+    stroker.setWidth(1.4);
+    stroker.setCapStyle(Qt::FlatCap);
+    QPainterPath frame;
+    frame.addRect(QRectF(8, 6, 8, 9));
+    SmoothPainter painter(&image);
+    painter.setBrush(colour("#FFFFFF"));
+    painter.drawPath(stroker.createStroke(strokes).simplified().intersected(frame));
+    painter.end();
     return finished(image);
 }
 

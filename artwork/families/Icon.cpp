@@ -86,7 +86,9 @@ QImage deletePlanIcon()
     painter.setBrush(body);
     painter.drawPath(cross);
     painter.setClipPath(cross);
-    for (const QPointF end : {QPointF(3.7, 4.4), QPointF(11.3, 4.4)}) {
+    // Centred on the middle pixels of the upper arm ends, which show the
+    // highlight's full colour.
+    for (const QPointF end : {QPointF(3.5, 4.5), QPointF(11.5, 4.5)}) {
         QRadialGradient shine(end, 2.0);
         shine.setColorAt(0, colour("#FC6D6D"));
         shine.setColorAt(1, colour("#FC6D6D", 0));

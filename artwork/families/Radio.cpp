@@ -19,37 +19,44 @@ const double discRadius = 6.0;
 const double faceRadius = 5.0;
 const double dotRadius = 3.0;
 
+// A disc filling the pixel box of side 2 * radius round the centre, drawn as
+// a pixel artist draws a small circle: a little rounder than the exact circle
+// and cut by the box, so the pixels along its flat sides are whole and show
+// the disc's own colour at full strength.
+QPainterPath discShape(double radius)
+{
+    QPainterPath circle;
+    circle.addEllipse(centre, radius + 0.25, radius + 0.25);
+    QPainterPath box;
+    box.addRect(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
+    return circle.intersected(box);
+}
+
 void disc(QPainter &painter, double radius, const QBrush &brush)
 {
     painter.setBrush(brush);
-    painter.drawEllipse(centre, radius, radius);
+    painter.drawPath(discShape(radius));
 }
 
-// Top-to-bottom gradient across the disc's rows.
-QLinearGradient downwards(const QColor &top, const QColor &bottom)
+// Top-to-bottom gradient from the first to the last pixel row of a disc, so
+// both end colours appear in whole pixels.
+QLinearGradient downwards(const QColor &top, const QColor &bottom, double radius = discRadius)
 {
-    QLinearGradient gradient(QPointF(0, centre.y() - discRadius), QPointF(0, centre.y() + discRadius));
+    QLinearGradient gradient(QPointF(0, centre.y() - radius + 0.5), QPointF(0, centre.y() + radius - 0.5));
     gradient.setColorAt(0, top);
     gradient.setColorAt(1, bottom);
     return gradient;
 }
 
-// A red dot lighter at its upper left: the base brush, then a soft highlight.
+// A red dot lighter at its upper left: the base brush, then a soft highlight
+// whose full colour lies on the pixel up and left of the dot's middle.
 void highlightedDot(QPainter &painter, const QBrush &base, const QColor &highlight)
 {
     disc(painter, dotRadius, base);
-    QPainterPath dot;
-    dot.addEllipse(centre, dotRadius, dotRadius);
-    painter.save();
-    painter.setClipPath(dot);
-    QRadialGradient shine(QPointF(centre.x() - 1.0, centre.y() - 1.0), 2.2);
+    QRadialGradient shine(QPointF(centre.x() - 1.5, centre.y() - 1.5), 2.2);
     shine.setColorAt(0, highlight);
-    QColor clear = highlight;
-    clear.setAlpha(0);
-    shine.setColorAt(1, clear);
-    painter.setBrush(shine);
-    painter.drawEllipse(centre, dotRadius, dotRadius);
-    painter.restore();
+    shine.setColorAt(1, withAlpha(highlight, 0));
+    disc(painter, dotRadius, shine);
 }
 
 // Faint red halo just outside the ring.
@@ -113,10 +120,7 @@ QImage selectedHover()
     disc(painter, discRadius, colour("#D93A3A"));
     // The pink inner ring fills everything between the red ring and the dot.
     disc(painter, faceRadius, colour("#EFCCCC"));
-    QLinearGradient dot(QPointF(0, centre.y() - dotRadius), QPointF(0, centre.y() + dotRadius));
-    dot.setColorAt(0, colour("#F73838"));
-    dot.setColorAt(1, colour("#DE3428"));
-    highlightedDot(painter, dot, colour("#F88282"));
+    highlightedDot(painter, downwards(colour("#F73838"), colour("#DE3428"), dotRadius), colour("#F88282"));
     painter.end();
     return finished(image);
 }

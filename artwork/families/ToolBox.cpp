@@ -1,0 +1,104 @@
+// Tool-box family: the light-theme tab bars the host loads by path, plain,
+// with a chevron for collapsing or expanding, and the flat bar of a sub-item.
+
+#include "../Paint.h"
+#include "../Recipe.h"
+
+#include <QVector>
+
+namespace Artwork {
+namespace {
+
+const QSize barSize(222, 27);
+const QColor chevronColour = colour("#575757");
+
+// Shaded from light at the top to mid grey at the bottom between a grey top
+// line and a darker bottom line; the end columns are a shade darker.
+QImage plainBar()
+{
+    QImage image = transparentCanvas(barSize);
+    const int last = barSize.width() - 1;
+    verticalGradient(image, box(0, 1, last, 25), colour("#DFDFDF"), colour("#AAAAAA"));
+    for (int y = 1; y <= 25; ++y)
+        for (const int x : {0, last})
+            setPixel(image, x, y, QColor::fromRgb(image.pixel(x, y)).darker(108));
+    horizontalLine(image, 0, last, 0, colour("#B3B3B3"));
+    horizontalLine(image, 0, last, 26, colour("#9A9A9A"));
+    return finished(image);
+}
+
+// One row of a chevron: its pixels at full strength and its soft ends, which
+// take half the chevron's colour over the bar.
+struct ChevronRow
+{
+    int y;
+    QVector<int> solid;
+    QVector<int> soft;
+};
+
+void paintChevron(QImage &image, const QVector<ChevronRow> &rows)
+{
+    for (const ChevronRow &row : rows) {
+        for (const int x : row.solid)
+            setPixel(image, x, row.y, chevronColour);
+        for (const int x : row.soft)
+            setPixel(image, x, row.y, mix(chevronColour, QColor::fromRgb(image.pixel(x, row.y)), 0.5));
+    }
+}
+
+// Pointing up, 8 x 5 px in (202, 11)-(209, 15), with a light bevel one row
+// below each of its pixels.
+QImage collapseBar()
+{
+    QImage image = plainBar();
+    const QVector<ChevronRow> rows = {
+        {11, {205, 206}, {}},
+        {12, {204, 205, 206, 207}, {}},
+        {13, {203, 204, 207, 208}, {}},
+        {14, {202, 203, 208, 209}, {}},
+        {15, {}, {202, 209}},
+    };
+    for (const ChevronRow &row : rows)
+        for (const QVector<int> *xs : {&row.solid, &row.soft})
+            for (const int x : *xs)
+                setPixel(image, x, row.y + 1, mix(QColor::fromRgb(image.pixel(x, row.y + 1)), colour("#FFFFFF"), 0.6));
+    paintChevron(image, rows);
+    return finished(image);
+}
+
+// Pointing down, 8 x 6 px in (202, 11)-(209, 16).
+QImage expandBar()
+{
+    QImage image = plainBar();
+    paintChevron(image, {
+        {11, {}, {202, 209}},
+        {12, {202, 203, 208, 209}, {}},
+        {13, {203, 204, 207, 208}, {}},
+        {14, {204, 205, 206, 207}, {}},
+        {15, {205, 206}, {}},
+        {16, {}, {205, 206}},
+    });
+    return finished(image);
+}
+
+// Flat and very light: a grey top line, and along the bottom a white line
+// over a blue-grey one.
+QImage subBar()
+{
+    QImage image = transparentCanvas(QSize(230, 27));
+    fillBox(image, image.rect(), colour("#F2F2F2"));
+    horizontalLine(image, 0, 229, 0, colour("#D6D6D6"));
+    horizontalLine(image, 0, 229, 25, colour("#FFFFFF"));
+    horizontalLine(image, 0, 229, 26, colour("#C7C8CC"));
+    return finished(image);
+}
+
+const FamilyRegistration registration({
+    {"ToolBox", "ToolBox.png", plainBar},
+    {"ToolBox", "ToolBoxCollapse.png", collapseBar},
+    {"ToolBox", "ToolBoxExpand.png", expandBar},
+    {"ToolBox", "ToolBoxSub.png", subBar},
+});
+
+} // namespace
+} // namespace Artwork
