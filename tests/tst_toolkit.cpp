@@ -131,6 +131,16 @@ const StandIn standIns[] = {
     STAND_IN(CSingleChartView, "QWidget"),
     STAND_IN(CTimeSliderFilterPopup, "QFrame"),
     STAND_IN(CMultiChartView, "QWidget"),
+    // Schedule editor: the frames are frames; the recording-type choice is a
+    // radio button; the day's scene is a graphics view. Paged table.
+    STAND_IN(CGraphicsView, "QGraphicsView"),
+    STAND_IN(DayPlanView, "QuorGUIToolkit::CGraphicsView"),
+    STAND_IN(ScheduleFrame, "QFrame"),
+    STAND_IN(ScheduleDayPlanFrame, "QFrame"),
+    STAND_IN(CRadioEditComb, "QRadioButton"),
+    STAND_IN(DaySelectFrame, "QFrame"),
+    STAND_IN(ScheduleWidget, "QWidget"),
+    STAND_IN(CMultiPageTableView, "QWidget"),
 };
 
 #undef STAND_IN
