@@ -4,9 +4,11 @@
 // outside the skin.
 
 #include "ISkinInterface.h"
+#include "QuorGUIToolkit.h"
 #include "SkinHost.h"
 #include "SkinTestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMetaEnum>
 #include <QPluginLoader>
@@ -72,6 +74,33 @@ private slots:
         for (auto it = sheetLine.globalMatch(m_readme); it.hasNext();)
             listed.append(it.next().captured(0));
         QCOMPARE(listed, expected);
+    }
+
+    // The guide's example of why the order matters: listed by name, the
+    // sheets give a disabled spin box marked valid the valid state's green
+    // border; in the skin's order the disabled rule wins.
+    void folderOrderGivesOtherResults()
+    {
+        SkinTest::host();
+        const QStringList byName = QDir(SkinHost::sheetPath(QString())).entryList(QDir::Files, QDir::Name);
+        QVERIFY(byName != SkinHost::sheetOrder());
+        QString joinedByName;
+        for (const QString &name : byName)
+            joinedByName += SkinHost::readSheet(name) + QLatin1Char('\n');
+
+        const QColor validGreen(0x01, 0xAD, 0x0D);
+        auto borderInOrder = [&](const QString &styleSheet) {
+            SkinTest::applyStyleSheet(styleSheet);
+            QuorGUIToolkit::CSpinBox spinBox;
+            spinBox.setLineEditStatus(QStringLiteral("1"));
+            spinBox.setEnabled(false);
+            spinBox.resize(120, 30);
+            const QImage image = SkinTest::render(&spinBox);
+            SkinTest::applyStyleSheet(QString());
+            return SkinTest::pixel(image, image.width() / 2, 0);
+        };
+        QVERIFY(!SkinTest::near(borderInOrder(SkinHost::combinedStyleSheet()), validGreen, 8));
+        SKIN_COMPARE_COLOUR(borderInOrder(joinedByName), validGreen);
     }
 
     // Table rows of the form | `Role` | `#RRGGBB` | ...

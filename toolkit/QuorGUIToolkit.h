@@ -27,3 +27,5 @@
 #include "ToolBoxes.h"
 #include "Sliders.h"
 #include "TimeSlider.h"
+#include "Schedule.h"
+#include "MultiPageTableView.h"

@@ -65,6 +65,9 @@ QStringList SkinHost::sheetOrder()
         // in any order.
         QStringLiteral("Bar.qss"),
         QStringLiteral("ProgressBar.qss"),
+        // After ComboBox.qss: the item views' hover and selection band wins
+        // on the combo boxes' list view too.
+        QStringLiteral("Tree.qss"),
         // The tab and tool-box sheets style classes no other sheet names, so
         // they win or lose no contest wherever they stand.
         QStringLiteral("Tab.qss"),
@@ -78,6 +81,13 @@ QStringList SkinHost::sheetOrder()
         // push buttons, and its rules, carrying object names, outrank the push
         // button's own wherever both set a property.
         QStringLiteral("TimeSlider.qss"),
+        // The schedule and page-bar sheets win no contest by their place:
+        // the current tool's rule outranks Button.qss's push-button rules by
+        // its scope, and the page bar's unscoped page-button rules share no
+        // property with the information windows' more specific ones in
+        // Dialog.qss.
+        QStringLiteral("ScheduleWidget.qss"),
+        QStringLiteral("MultiPageTableView.qss"),
     };
 }
 
