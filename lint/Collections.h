@@ -23,7 +23,7 @@ public:
     bool serves(const QString &resourcePath) const { return m_served.contains(resourcePath); }
     // The family directory of an image path (":/QuorGUIToolkit/Tree"), when
     // neither the collections nor the inventory hold anything below it: a
-    // family still to come. Empty otherwise.
+    // family the skin does not have. Empty otherwise.
     QString absentFamily(const QString &resourcePath) const;
     // A path the resource system resolves, whether or not the skin serves it.
     static bool resolves(const QString &resourcePath);

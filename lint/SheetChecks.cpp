@@ -278,10 +278,9 @@ void SheetChecks::checkUrl(const QString &url, int line)
     else if (Collections::resolves(url))
         error(line, QStringLiteral("%1 resolves outside the skin's collections").arg(url));
     else if (const QString family = m_collections.absentFamily(url); !family.isEmpty())
-        // Another family's picture, named before that family has landed.
-        warning(line, QStringLiteral("%1 resolves in neither collection: nothing lies below %2 yet, in the "
-                                     "collections or the inventory (a family still to come?)")
-                          .arg(url, family));
+        // Every family is in: a family name that is not is misspelled.
+        error(line, QStringLiteral("%1 resolves in neither collection: the skin has no family %2")
+                        .arg(url, family));
     else
         error(line, QStringLiteral("%1 resolves in neither collection").arg(url));
 }

@@ -62,8 +62,8 @@ private slots:
             << "ToolkitClass.qss:7: error" << "no class QuorGUIToolkit--CPushButon (did you mean QuorGUIToolkit--CPushButton?)";
         QTest::newRow("unresolved url")
             << "Url.qss:4: error" << ":/QuorGUIToolkit/Button/Images/Button/ButtonMissing.png resolves in neither collection";
-        QTest::newRow("family still to come")
-            << "Family.qss:4: warning" << "nothing lies below :/QuorGUIToolkit/Gauge yet";
+        QTest::newRow("misspelled family")
+            << "Family.qss:4: error" << "the skin has no family :/QuorGUIToolkit/Gauge";
         QTest::newRow("unknown qproperty") << "Property.qss:5: error" << "has no property m_pmNothing";
         QTest::newRow("missing brace") << "Brace.qss:2: error" << "never closed";
         QTest::newRow("declaration without colon") << "Declaration.qss:4: error" << "\"color #FFFFFF\": Qt skips it";
@@ -89,7 +89,7 @@ private slots:
     void nothingElseInTheFixtures()
     {
         QCOMPARE(findingLines(m_broken).size(), 9);
-        QCOMPARE(summaryLine(m_broken), QStringLiteral("7 errors, 2 warnings in 9 sheets"));
+        QCOMPARE(summaryLine(m_broken), QStringLiteral("8 errors, 1 warning in 9 sheets"));
         QCOMPARE(m_broken.exitCode, 1);
     }
 
