@@ -24,11 +24,15 @@
 
 namespace {
 
-// The gallery's own chrome: page backdrop and headings. It names only the
-// gallery's own objects, so it never competes with the skin's rules.
-const char *const galleryChrome =
-    "QWidget#galleryPage { background-color: #1E2124; }\n"
-    "QLabel#galleryHeading { color: #8A9099; font-size: 11px; }\n";
+// The gallery's own chrome: the host's page backdrop and the headings. It
+// names only the gallery's own objects, so it never competes with the skin's
+// rules.
+QString galleryChrome()
+{
+    return QStringLiteral("QWidget#galleryPage { background-color: %1; }\n"
+                          "QLabel#galleryHeading { color: #8A9099; font-size: 11px; }\n")
+        .arg(SkinHost::pageBackground().name());
+}
 
 QString slug(const QString &title)
 {
@@ -290,7 +294,7 @@ int main(int argc, char *argv[])
         // The host's dark window colours, for what the sheets leave to it.
         app.setPalette(SkinHost::hostPalette(app.palette()));
         if (!parser.isSet(sheetsOption))
-            app.setStyleSheet(SkinHost::combinedStyleSheet() + QLatin1String(galleryChrome));
+            app.setStyleSheet(SkinHost::combinedStyleSheet() + galleryChrome());
     }
     if (parser.isSet(writeSheetsOption))
         return writeSheets(parser.value(writeSheetsOption));
@@ -300,7 +304,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "corveth-gallery: no folder %s\n", qPrintable(parser.value(sheetsOption)));
             return 1;
         }
-        live = new Gallery::LivePreview(parser.value(sheetsOption), QLatin1String(galleryChrome),
+        live = new Gallery::LivePreview(parser.value(sheetsOption), galleryChrome(),
                                         QStringLiteral(CORVETH_LINT_PROGRAM), parser.value(pluginOption), &app);
         for (const QString &problem : live->apply())
             std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(problem));
