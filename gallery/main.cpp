@@ -1,12 +1,19 @@
 // corveth-gallery: loads the skin plugin the way the host does and shows every
 // styled widget of the stand-in toolkit in each of its states.
 
+#include "Compare.h"
 #include "GalleryPage.h"
+#include "LivePreview.h"
 #include "SkinHost.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QProcess>
+#include <QStatusBar>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QMovie>
 #include <QPainter>
 #include <QPalette>
@@ -36,9 +43,13 @@ QString slug(const QString &title)
 // remarks say nothing about the skin, so screenshots are taken quietly.
 QtMessageHandler defaultHandler = nullptr;
 
+// Two remarks are expected of the skin itself: ProgressBar.qss's own colour
+// form, and the tool bar's icon, which the host's own resources provide.
 void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.startsWith(QLatin1String("This plugin does not support")))
+    if (message.startsWith(QLatin1String("This plugin does not support"))
+        || message.contains(QLatin1String("Specified color without alpha value but alpha given: 'rgb 255, 255, 255, 150'"))
+        || message.contains(QLatin1String(":/Pendrake/Toolbar/Images/Public/Control/Toolbar/More_nor.svg")))
         return;
     defaultHandler(type, context, message);
 }
@@ -109,6 +120,72 @@ int takeScreenshots(const QString &directory, const QString &skinName)
     return 0;
 }
 
+// Renders every page with both skins in child galleries and compares them.
+// `ownArguments` are passed to the first one (its --sheets and --scale).
+int compareSkins(const QString &pluginA, const QString &pluginB, const QStringList &ownArguments,
+                 const QString &scale, const QString &directory)
+{
+    const QString dirA = QDir(directory).filePath(QStringLiteral("pages-a"));
+    const QString dirB = QDir(directory).filePath(QStringLiteral("pages-b"));
+    for (const QString &dir : {dirA, dirB}) {
+        QDir(dir).removeRecursively();
+        QDir().mkpath(dir);
+    }
+    auto render = [&](const QString &plugin, const QStringList &extra, const QString &dir) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QStringList arguments{QStringLiteral("--plugin"), plugin, QStringLiteral("--screenshot"), dir};
+        if (!scale.isEmpty())
+            arguments << QStringLiteral("--scale") << scale;
+        child.start(QCoreApplication::applicationFilePath(), arguments + extra);
+        return child.waitForFinished(600000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    };
+    if (!render(pluginA, ownArguments, dirA) || !render(pluginB, {}, dirB)) {
+        std::fprintf(stderr, "corveth-gallery: a skin's pages could not be rendered\n");
+        return 2;
+    }
+    QString error;
+    const int differing = Gallery::comparePages(dirA, dirB, directory, &error);
+    if (differing < 0) {
+        std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(error));
+        return 2;
+    }
+    return differing > 0 ? 1 : 0;
+}
+
+// Writes the loaded skin's sheets into `directory`, to edit and preview.
+int writeSheets(const QString &directory)
+{
+    if (!QDir().mkpath(directory)) {
+        std::fprintf(stderr, "corveth-gallery: cannot create %s\n", qPrintable(directory));
+        return 1;
+    }
+    for (const QString &name : SkinHost::sheetOrder()) {
+        QFile in(SkinHost::sheetPath(name));
+        QFile out(QDir(directory).filePath(name));
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0) {
+            std::fprintf(stderr, "corveth-gallery: cannot write %s\n", qPrintable(out.fileName()));
+            return 1;
+        }
+        QTextStream(stdout) << out.fileName() << Qt::endl;
+    }
+    return 0;
+}
+
+// The value of `--name VALUE` or `--name=VALUE` in a raw argument list.
+QString rawOption(int argc, char *argv[], const char *name)
+{
+    const QByteArray flag = QByteArray("--") + name;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == flag && i + 1 < argc)
+            return QString::fromLocal8Bit(argv[i + 1]);
+        if (argument.startsWith(flag + '='))
+            return QString::fromLocal8Bit(argument.mid(flag.size() + 1));
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -140,6 +217,16 @@ int main(int argc, char *argv[])
     }
     int qtArgc = qtArguments.size();
     qtArguments.append(nullptr);
+    // The device pixel ratio is fixed before the application starts.
+    const QString scale = rawOption(argc, argv, "scale");
+    if (!scale.isEmpty()) {
+        bool ok = false;
+        if (scale.toDouble(&ok) <= 0 || !ok) {
+            std::fprintf(stderr, "corveth-gallery: --scale takes a positive number, not '%s'\n", qPrintable(scale));
+            return 1;
+        }
+        qputenv("QT_SCALE_FACTOR", scale.toLocal8Bit());
+    }
     QApplication app(qtArgc, qtArguments.data());
     QCoreApplication::setApplicationName(QStringLiteral("corveth-gallery"));
 
@@ -154,12 +241,42 @@ int main(int argc, char *argv[])
                                               QStringLiteral("dir"));
     const QCommandLineOption unstyledOption(QStringLiteral("unstyled"),
                                             QStringLiteral("Show the pages without the skin, for comparison."));
-    parser.addOptions({pluginOption, screenshotOption, unstyledOption});
+    const QCommandLineOption compareOption(QStringLiteral("compare"),
+                                           QStringLiteral("With --screenshot: render every page with this skin too, write "
+                                                          "both and their differences, exit 1 when any page differs."),
+                                           QStringLiteral("file"));
+    const QCommandLineOption sheetsOption(QStringLiteral("sheets"),
+                                          QStringLiteral("Apply the sheets found in <dir> instead of the skin's (same "
+                                                         "order, images still the skin's); live, they are applied "
+                                                         "again whenever a file changes."),
+                                          QStringLiteral("dir"));
+    const QCommandLineOption writeSheetsOption(QStringLiteral("write-sheets"),
+                                               QStringLiteral("Write the skin's sheets into <dir> and exit."),
+                                               QStringLiteral("dir"));
+    const QCommandLineOption scaleOption(QStringLiteral("scale"),
+                                         QStringLiteral("Render at this device pixel ratio (2: a high-density screen)."),
+                                         QStringLiteral("ratio"));
+    parser.addOptions({pluginOption, screenshotOption, unstyledOption, compareOption, sheetsOption, writeSheetsOption,
+                       scaleOption});
     parser.process(arguments);
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "corveth-gallery: unexpected argument '%s'; see --help\n",
                      qPrintable(parser.positionalArguments().first()));
         return 1;
+    }
+
+    if (parser.isSet(compareOption)) {
+        if (!parser.isSet(screenshotOption)) {
+            std::fprintf(stderr, "corveth-gallery: --compare needs --screenshot DIR for the pictures\n");
+            return 1;
+        }
+        QStringList own;
+        if (parser.isSet(sheetsOption))
+            own << QStringLiteral("--sheets") << parser.value(sheetsOption);
+        if (parser.isSet(unstyledOption))
+            own << QStringLiteral("--unstyled");
+        return compareSkins(parser.value(pluginOption), parser.value(compareOption), own, scale,
+                            parser.value(screenshotOption));
     }
 
     SkinHost host;
@@ -180,7 +297,20 @@ int main(int argc, char *argv[])
         dark.setColor(QPalette::Button, QColor(0x2E, 0x31, 0x36));
         dark.setColor(QPalette::ButtonText, QColor(0xE6, 0xE6, 0xE6));
         app.setPalette(dark);
-        app.setStyleSheet(SkinHost::combinedStyleSheet() + QLatin1String(galleryChrome));
+        if (!parser.isSet(sheetsOption))
+            app.setStyleSheet(SkinHost::combinedStyleSheet() + QLatin1String(galleryChrome));
+    }
+    if (parser.isSet(writeSheetsOption))
+        return writeSheets(parser.value(writeSheetsOption));
+    Gallery::LivePreview *live = nullptr;
+    if (parser.isSet(sheetsOption) && !unstyled) {
+        if (!QFileInfo(parser.value(sheetsOption)).isDir()) {
+            std::fprintf(stderr, "corveth-gallery: no folder %s\n", qPrintable(parser.value(sheetsOption)));
+            return 1;
+        }
+        live = new Gallery::LivePreview(parser.value(sheetsOption), QLatin1String(galleryChrome), &app);
+        for (const QString &problem : live->apply())
+            std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(problem));
     }
 
     if (parser.isSet(screenshotOption)) {
@@ -189,10 +319,21 @@ int main(int argc, char *argv[])
         return takeScreenshots(parser.value(screenshotOption), skinName);
     }
 
-    QTabWidget window;
+    QMainWindow window;
     window.setWindowTitle(skinName);
+    auto *tabs = new QTabWidget;
     for (const Gallery::Page &page : Gallery::pages())
-        window.addTab(buildPage(page), page.title);
+        tabs->addTab(buildPage(page), page.title);
+    window.setCentralWidget(tabs);
+    if (live) {
+        window.statusBar()->showMessage(QStringLiteral("Sheets from %1").arg(parser.value(sheetsOption)));
+        QObject::connect(live, &Gallery::LivePreview::applied, &window,
+                         [&window](const QString &changed, const QStringList &problems) {
+                             window.statusBar()->showMessage(
+                                 problems.isEmpty() ? QStringLiteral("%1 applied").arg(changed)
+                                                    : QStringLiteral("%1: %2").arg(changed, problems.join(QStringLiteral("; "))));
+                         });
+    }
     window.show();
     return app.exec();
 }

@@ -246,6 +246,8 @@ private slots:
         // Text edits of hand-written pictures; an empty "from" deletes the file.
         QTest::newRow("wrong stroke colour") << "Calendar/CalendarNextMonth.svg" << QByteArray("#B3B3B3") << QByteArray("#A3A3A3")
                                              << "Calendar/CalendarNextMonth.svg: no pixel within 6 of #B3B3B3";
+        QTest::newRow("opacity above the row's") << "CheckBox/on_dis.svg" << QByteArray("opacity=\"0.3\"")
+                                                 << QByteArray("opacity=\"0.6\"") << "CheckBox/on_dis.svg: pixel";
         QTest::newRow("view box") << "Radio/select_nor.svg" << QByteArray("viewBox=\"0 0 24 24\"")
                                   << QByteArray("viewBox=\"0 0 20 20\"") << "Radio/select_nor.svg: SVG of 24x24, view box '0 0 20 20'";
         QTest::newRow("deleted host picture") << "Icon/Add.png" << QByteArray() << QByteArray()

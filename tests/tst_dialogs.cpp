@@ -304,19 +304,24 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("disabledPicture");
-        QTest::newRow("first") << "pHomePageBtn" << "HomePage.png" << "HomePageDisabled.png";
-        QTest::newRow("previous") << "pPreviousBtn" << "PreviousPage.png" << "PreviousPageDisabled.png";
-        QTest::newRow("next") << "pNextBtn" << "NextPage.png" << "NextPageDisabled.png";
-        QTest::newRow("last") << "pLastPageBtn" << "LastPage.png" << "LastPageDisabled.png";
+        QTest::addColumn<QString>("pageBarPicture");
+        QTest::newRow("first") << "pHomePageBtn" << "HomePage.png" << "HomePageDisabled.png" << "Page_01home";
+        QTest::newRow("previous") << "pPreviousBtn" << "PreviousPage.png" << "PreviousPageDisabled.png" << "Page_02prev";
+        QTest::newRow("next") << "pNextBtn" << "NextPage.png" << "NextPageDisabled.png" << "Page_03next";
+        QTest::newRow("last") << "pLastPageBtn" << "LastPage.png" << "LastPageDisabled.png" << "Page_04end";
     }
 
     // The page buttons show their arrows, and their disabled arrows when
-    // disabled, at the pictures' own size on the borderless buttons.
+    // disabled, at the pictures' own size on the borderless buttons. The
+    // page bar's sheet names buttons of these names wherever they are, so
+    // its arrow lies under each button's own, from the button's corner.
     void pageButtons()
     {
         QFETCH(QString, button);
         QFETCH(QString, picture);
         QFETCH(QString, disabledPicture);
+        QFETCH(QString, pageBarPicture);
+        const QString pageBarPictures = QStringLiteral(":/QuorGUIToolkit/MultiPageTableView/Images/MultiPageTableView/");
         const QImage normalArrow(dialogPictures + picture);
         const QImage disabledArrow(dialogPictures + disabledPicture);
         QVERIFY(!normalArrow.isNull() && !disabledArrow.isNull());
@@ -334,7 +339,10 @@ private slots:
             for (const bool enabled : {true, false}) {
                 target->setEnabled(enabled);
                 const QImage shown = part(renderDialog(dialog.data(), QSize(300, 260)), dialog.data(), target);
-                const QImage expected = SkinTest::pictureOver(enabled ? normalArrow : disabledArrow, widgetColour);
+                QImage expected = SkinTest::svgOver(pageBarPictures + pageBarPicture
+                                                        + (enabled ? QStringLiteral(".svg") : QStringLiteral("_dis.svg")),
+                                                    normalArrow.size(), widgetColour);
+                QPainter(&expected).drawImage(0, 0, enabled ? normalArrow : disabledArrow);
                 QVERIFY2(SkinTest::sameImage(shown, expected, 3),
                          qPrintable(QStringLiteral("%1 does not show %2").arg(button, enabled ? picture : disabledPicture)));
             }

@@ -4,6 +4,8 @@
 #include "SkinTestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
@@ -84,6 +86,67 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.standardError.contains(reason), qPrintable(run.standardError));
         QVERIFY(screenshots(out.path()).isEmpty());
+    }
+
+    // The skin compared with itself: every page named, none differing.
+    void compareWithItself()
+    {
+        QTemporaryDir out;
+        const SkinTest::ProgramRun run = runGallery({QStringLiteral("--plugin"), SkinTest::pluginFile(), QStringLiteral("--compare"),
+                                                     SkinTest::pluginFile(), QStringLiteral("--screenshot"), out.path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.standardError + run.standardOutput));
+        const QStringList lines = run.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(lines.contains(QStringLiteral("02-buttons: 0 pixels differ")));
+        for (const QString &line : lines)
+            QVERIFY2(line.endsWith(QLatin1String(": 0 pixels differ")), qPrintable(line));
+        QVERIFY(QFileInfo::exists(QDir(out.path()).filePath(QStringLiteral("02-buttons-diff.png"))));
+    }
+
+    // One changed rule, taken from a folder of sheets: the pages that show
+    // the rule's widget differ, the others do not, and the exit says so.
+    void compareWithAChangedRule()
+    {
+        QTemporaryDir sheets, out;
+        const SkinTest::ProgramRun written = runGallery({QStringLiteral("--write-sheets"), sheets.path()});
+        QVERIFY2(written.exitCode == 0, qPrintable(written.standardError));
+        const QString button = QDir(sheets.path()).filePath(QStringLiteral("Button.qss"));
+        QFile file(button);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        QFile source(SkinTest::sourceDir() + QStringLiteral("/Qss/QuorGUIToolkit/Button.qss"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QCOMPARE(text, source.readAll());
+        const QByteArray rule = "border: 1px solid #999999;";
+        QVERIFY(text.contains(rule));
+        text.replace(rule, "border: 1px solid #00FF00;");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+
+        const SkinTest::ProgramRun run = runGallery({QStringLiteral("--plugin"), SkinTest::pluginFile(), QStringLiteral("--sheets"), sheets.path(),
+                                                     QStringLiteral("--compare"), SkinTest::pluginFile(), QStringLiteral("--screenshot"), out.path()});
+        QCOMPARE(run.exitCode, 1);
+        const QStringList lines = run.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(lines.contains(QStringLiteral("01-base-widgets: 0 pixels differ")), qPrintable(run.standardOutput));
+        const QString buttons = lines.filter(QStringLiteral("02-buttons: ")).value(0);
+        QVERIFY2(!buttons.isEmpty() && !buttons.startsWith(QLatin1String("02-buttons: 0 ")), qPrintable(run.standardOutput));
+        const QImage marked(QDir(out.path()).filePath(QStringLiteral("02-buttons-diff.png")));
+        QVERIFY(SkinTest::countNear(marked, QColor(255, 0, 255), 0) > 0);
+    }
+
+    // At a device pixel ratio of 2 every page is twice as wide and as high.
+    void highDensityScreenshots()
+    {
+        QTemporaryDir normal, dense;
+        QCOMPARE(runGallery({QStringLiteral("--screenshot"), normal.path()}).exitCode, 0);
+        const SkinTest::ProgramRun run = runGallery({QStringLiteral("--scale"), QStringLiteral("2"), QStringLiteral("--screenshot"), dense.path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+        for (const QString &page : screenshots(normal.path())) {
+            const QImage one(QDir(normal.path()).filePath(page));
+            const QImage two(QDir(dense.path()).filePath(page));
+            QCOMPARE(two.size(), one.size() * 2);
+        }
     }
 
     // One picture per page, styled by the skin unless asked not to be.

@@ -20,11 +20,55 @@ const QStringList hostReferences = {
     QStringLiteral("res/Skin/QuorGuiPluginRedStyle/Timeslider/zoom_hover.png"),
 };
 
+// What Qt says, by sheet, about a form a sheet keeps as written; any other
+// warning fails.
+const QHash<QString, QStringList> keptFormWarnings = {
+    // "rgb" with a fourth value: Qt warns, and still takes it as the alpha.
+    {QStringLiteral("ProgressBar.qss"),
+     {QStringLiteral("QCssParser::parseColorValue: Specified color without alpha value but alpha given: "
+                     "'rgb 255, 255, 255, 150'")}},
+};
+
+QStringList distinct(QStringList messages)
+{
+    messages.removeDuplicates();
+    return messages;
+}
+
+// Qt reads a rule's values only when it styles a widget the rule matches:
+// besides a button, the probes style a horizontal progress bar, whose rule
+// holds the colour form Qt warns about.
+void renderProbes()
+{
+    QuorGUIToolkit::CCommandButton command(QStringLiteral("probe"));
+    SkinTest::render(&command);
+    QuorGUIToolkit::CPushButton button(QStringLiteral("probe"));
+    SkinTest::render(&button);
+    QuorGUIToolkit::CProgressBar progress;
+    progress.setValue(50);
+    SkinTest::render(&progress);
+}
+
 // A picture the tab view's rule names that no collection holds: the
 // property gets the null pixmap such a path loads as.
 const QStringList unloadableReferences = {
     QStringLiteral(":/QuorGUIToolkit/Tab/Images/Tab/TabUnselected.png"),
 };
+
+// Images a sheet names from a family that is still being drawn, with that
+// family's directory: while the directory is absent from the collection the
+// url cannot resolve yet; once the family is in, the url is checked as any.
+const QVector<QPair<QString, QString>> imagesOfFamiliesStillToCome = {
+    {QStringLiteral(":/QuorGUIToolkit/Tree/Images/Tree/TableBg.png"), QStringLiteral(":/QuorGUIToolkit/Tree")},
+};
+
+bool stillToCome(const QString &path)
+{
+    for (const auto &image : imagesOfFamiliesStillToCome)
+        if (image.first == path && !QFileInfo::exists(image.second))
+            return true;
+    return false;
+}
 
 QStringList sheetNames()
 {
@@ -65,9 +109,8 @@ private slots:
         const QString text = SkinHost::readSheet(sheet);
         SkinTest::WarningRecorder recorder;
         SkinTest::applyStyleSheet(text);
-        QuorGUIToolkit::CPushButton probe(QStringLiteral("probe"));
-        SkinTest::render(&probe);
-        QVERIFY2(recorder.warnings().isEmpty(), qPrintable(recorder.warnings().join(QLatin1Char('\n'))));
+        renderProbes();
+        QCOMPARE(distinct(recorder.warnings()), keptFormWarnings.value(sheet));
     }
 
     void everyUrlResolves_data()
@@ -82,7 +125,7 @@ private slots:
         const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
         for (auto it = url.globalMatch(text); it.hasNext();) {
             const QString path = it.next().captured(1).trimmed();
-            if (hostReferences.contains(path))
+            if (hostReferences.contains(path) || stillToCome(path))
                 continue;
             if (unloadableReferences.contains(path)) {
                 QVERIFY2(!QImageReader(path).canRead(), qPrintable(path + QStringLiteral(" loads after all")));
@@ -110,9 +153,11 @@ private slots:
     {
         SkinTest::WarningRecorder recorder;
         SkinTest::applySkin();
-        QuorGUIToolkit::CCommandButton probe(QStringLiteral("probe"));
-        SkinTest::render(&probe);
-        QVERIFY2(recorder.warnings().isEmpty(), qPrintable(recorder.warnings().join(QLatin1Char('\n'))));
+        renderProbes();
+        QStringList expected;
+        for (const QString &sheet : SkinHost::sheetOrder())
+            expected += keptFormWarnings.value(sheet);
+        QCOMPARE(distinct(recorder.warnings()), expected);
     }
 };
 

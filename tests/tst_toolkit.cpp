@@ -98,6 +98,13 @@ const StandIn standIns[] = {
     STAND_IN(TipDialog, "QDialog"),
     STAND_IN(TipDialogWithoutButton, "QDialog"),
     STAND_IN(ProgressDialogWithClose, "QDialog"),
+    // Scroll areas, progress bars, the complex scroll bars (not simple
+    // CScrollBars, whose rules would reach them) and the play-window tool bar
+    STAND_IN(CScrollArea, "QScrollArea"),
+    STAND_IN(CProgressBar, "QProgressBar"),
+    STAND_IN(CComplexHorScrollBar, "QScrollBar"),
+    STAND_IN(CComplexVerScrollBar, "QScrollBar"),
+    STAND_IN(CPlayWndToolBar, "QWidget"),
     // Tabs and tool boxes: the custom tool box lays out its own tab buttons,
     // which Qt's tool box cannot take.
     STAND_IN(CTabBar, "QTabBar"),
@@ -106,6 +113,27 @@ const StandIn standIns[] = {
     STAND_IN(CToolBox, "QToolBox"),
     STAND_IN(CToolBoxButton, "QAbstractButton"),
     STAND_IN(CCustomToolBox, "QFrame"),
+    // Sliders and volume controls
+    STAND_IN(CSlider, "QSlider"),
+    STAND_IN(CVolumeWidget, "QWidget"),
+    STAND_IN(CVolumeButton, "QToolButton"),
+    // Time slider: the chart views paint themselves; the move keys are not
+    // the toolkit's push buttons, the filter and zoom push buttons are.
+    STAND_IN(CDelayButton, "QPushButton"),
+    STAND_IN(CToolButton, "QToolButton"),
+    STAND_IN(CSingleChartView, "QWidget"),
+    STAND_IN(CTimeSliderFilterPopup, "QFrame"),
+    STAND_IN(CMultiChartView, "QWidget"),
+    // Schedule editor: the frames are frames; the recording-type choice is a
+    // radio button; the day's scene is a graphics view. Paged table.
+    STAND_IN(CGraphicsView, "QGraphicsView"),
+    STAND_IN(DayPlanView, "QuorGUIToolkit::CGraphicsView"),
+    STAND_IN(ScheduleFrame, "QFrame"),
+    STAND_IN(ScheduleDayPlanFrame, "QFrame"),
+    STAND_IN(CRadioEditComb, "QRadioButton"),
+    STAND_IN(DaySelectFrame, "QFrame"),
+    STAND_IN(ScheduleWidget, "QWidget"),
+    STAND_IN(CMultiPageTableView, "QWidget"),
 };
 
 #undef STAND_IN

@@ -60,10 +60,31 @@ QStringList SkinHost::sheetOrder()
         QStringLiteral("Radio.qss"),
         QStringLiteral("Menu.qss"),
         QStringLiteral("Dialog.qss"),
+        // Both style the progress bar; the later one decides its fill colour
+        // (pale blue), while ProgressBar.qss's frame rule outranks Bar.qss's
+        // in any order.
+        QStringLiteral("Bar.qss"),
+        QStringLiteral("ProgressBar.qss"),
         // The tab and tool-box sheets style classes no other sheet names, so
         // they win or lose no contest wherever they stand.
         QStringLiteral("Tab.qss"),
         QStringLiteral("ToolBox.qss"),
+        // The volume pop-up's slider rules win over the slider's by their
+        // more specific selectors, in either order; the pop-up's sheet comes
+        // second all the same, as the narrower one.
+        QStringLiteral("Slider.qss"),
+        QStringLiteral("VolumeWidget.qss"),
+        // After Button.qss: the time bar's named push buttons are the toolkit's
+        // push buttons, and its rules, carrying object names, outrank the push
+        // button's own wherever both set a property.
+        QStringLiteral("TimeSlider.qss"),
+        // The schedule and page-bar sheets win no contest by their place:
+        // the current tool's rule outranks Button.qss's push-button rules by
+        // its scope, and the page bar's unscoped page-button rules share no
+        // property with the information windows' more specific ones in
+        // Dialog.qss.
+        QStringLiteral("ScheduleWidget.qss"),
+        QStringLiteral("MultiPageTableView.qss"),
     };
 }
 
@@ -80,5 +101,21 @@ QString SkinHost::combinedStyleSheet()
     QString combined;
     for (const QString &name : sheetOrder())
         combined += readSheet(name) + QLatin1Char('\n');
+    return combined;
+}
+
+QString SkinHost::readSheet(const QString &sheetName, const QString &folder)
+{
+    QFile file(folder + QLatin1Char('/') + sheetName);
+    if (folder.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return readSheet(sheetName);
+    return QString::fromUtf8(file.readAll());
+}
+
+QString SkinHost::combinedStyleSheet(const QString &folder)
+{
+    QString combined;
+    for (const QString &name : sheetOrder())
+        combined += readSheet(name, folder) + QLatin1Char('\n');
     return combined;
 }

@@ -42,6 +42,11 @@ public:
     // Every sheet of sheetOrder(), concatenated in that order.
     static QString combinedStyleSheet();
 
+    // The same, each sheet read from `folder` where it holds a file of that
+    // name (sheets being edited before a rebuild), else from the skin.
+    static QString combinedStyleSheet(const QString &folder);
+    static QString readSheet(const QString &sheetName, const QString &folder);
+
 private:
     QPluginLoader m_loader;
     Tarvisco::ISkinInterface *m_skin = nullptr;

@@ -5,9 +5,12 @@
 #include <QAbstractSpinBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QStyleOptionSpinBox>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHoverEvent>
@@ -195,17 +198,65 @@ QRect spinButtonRect(const QAbstractSpinBox *spin, bool up)
                                          up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spin);
 }
 
+QStyleOptionSlider sliderOption(const QSlider *slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.tickPosition = slider->tickPosition();
+    option.tickInterval = slider->tickInterval();
+    // A vertical slider has its minimum at the bottom unless inverted.
+    option.upsideDown = slider->orientation() == Qt::Horizontal
+        ? slider->invertedAppearance() != (option.direction == Qt::RightToLeft)
+        : !slider->invertedAppearance();
+    option.direction = Qt::LeftToRight;
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    if (slider->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return option;
+}
+
+QRect sliderHandleRect(const QSlider *slider)
+{
+    const QStyleOptionSlider option = sliderOption(slider);
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+}
+
+void pinSliderHandleHover(QSlider *slider)
+{
+    pinHoverAt(slider, [slider] { return sliderHandleRect(slider).center(); });
+}
+
+void pressSliderHandle(QSlider *slider)
+{
+    // The handle has its place once the slider is shown and laid out.
+    QTimer::singleShot(0, slider, [slider] { pressAt(slider, sliderHandleRect(slider).center()); });
+}
+
 void applyState(QWidget *widget, const QString &states)
 {
     for (const QString &part : states.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
         const QString state = part.trimmed();
+        // A slider is hovered and held down at its handle.
+        auto *slider = qobject_cast<QSlider *>(widget);
         if (state == StateName::hover) {
-            pinHover(widget);
+            if (slider)
+                pinSliderHandleHover(slider);
+            else
+                pinHover(widget);
         } else if (state == StateName::focus) {
             markFocus(widget);
         } else if (state == StateName::pressed) {
             if (auto *button = qobject_cast<QAbstractButton *>(widget))
                 pinPressed(button);
+            else if (slider)
+                pressSliderHandle(slider);
         } else if (state == StateName::disabled) {
             widget->setEnabled(false);
         }

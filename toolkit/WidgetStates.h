@@ -11,6 +11,8 @@
 #include <functional>
 
 class QAbstractButton;
+class QSlider;
+class QStyleOptionSlider;
 class QAbstractSpinBox;
 class QAbstractItemView;
 class QModelIndex;
@@ -52,8 +54,17 @@ void setToRangeEnd(QAbstractSpinBox *spin, bool maximum);
 // Where the style draws a spin box's up or down button.
 QRect spinButtonRect(const QAbstractSpinBox *spin, bool up);
 
+// The option a slider paints itself with, as far as its public state tells
+// (no sub-control hovered or held down), and where the style puts its handle.
+QStyleOptionSlider sliderOption(const QSlider *slider);
+QRect sliderHandleRect(const QSlider *slider);
+// Hovers or holds down a slider's handle, once the slider is laid out.
+void pinSliderHandleHover(QSlider *slider);
+void pressSliderHandle(QSlider *slider);
+
 // Applies "normal", "hover", "focus", "pressed" or "disabled", or several
-// of them joined by "+" ("focus + hover").
+// of them joined by "+" ("focus + hover"). A slider is hovered and held down
+// at its handle.
 void applyState(QWidget *widget, const QString &states);
 
 } // namespace WidgetStates

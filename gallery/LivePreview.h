@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+namespace Gallery {
+
+// Applies the skin's sheets from a folder being edited, in the skin's order,
+// and applies them again whenever a file there changes. Images still come
+// from the loaded plugin's collections.
+class LivePreview : public QObject
+{
+    Q_OBJECT
+
+public:
+    LivePreview(const QString &folder, const QString &chrome, QObject *parent = nullptr);
+
+    // Reads and applies the sheets; returns what Qt's parser said of them
+    // (empty when they applied cleanly).
+    QStringList apply();
+
+signals:
+    // After every application: the folder's sheets and Qt's complaints.
+    void applied(const QString &changedFile, const QStringList &problems);
+
+private:
+    void watch();
+
+    QString m_folder;
+    QString m_chrome;
+    QFileSystemWatcher m_watcher;
+    QTimer m_settle;  // one application for a burst of file events
+    QString m_changed;
+};
+
+} // namespace Gallery
