@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace Gallery {
 
@@ -23,10 +24,13 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QS
 
 } // namespace
 
-LivePreview::LivePreview(const QString &folder, const QString &chrome, QObject *parent)
+LivePreview::LivePreview(const QString &folder, const QString &chrome, const QString &lintProgram,
+                         const QString &pluginFile, QObject *parent)
     : QObject(parent)
     , m_folder(QDir(folder).absolutePath())
     , m_chrome(chrome)
+    , m_lintProgram(lintProgram)
+    , m_pluginFile(pluginFile)
 {
     watch();
     m_settle.setSingleShot(true);
@@ -34,7 +38,7 @@ LivePreview::LivePreview(const QString &folder, const QString &chrome, QObject *
     connect(&m_settle, &QTimer::timeout, this, [this] {
         watch();
         const QStringList problems = apply();
-        emit applied(m_changed, problems);
+        emit applied(m_changed, lint(m_changed) + problems);
     });
     // Editors save by replacing the file, which ends the watch on it: watch
     // the folder too and take up the new files.
@@ -54,6 +58,24 @@ void LivePreview::watch()
         if (QFileInfo::exists(m_folder + QLatin1Char('/') + name))
             files.append(m_folder + QLatin1Char('/') + name);
     m_watcher.addPaths(files);
+}
+
+QStringList LivePreview::lint(const QString &sheetName) const
+{
+    if (m_lintProgram.isEmpty() || sheetName.isEmpty() || !QFileInfo::exists(m_lintProgram))
+        return {};
+    QProcess lint;
+    QStringList arguments{QStringLiteral("--sheets"), m_folder};
+    if (!m_pluginFile.isEmpty())
+        arguments << QStringLiteral("--plugin") << m_pluginFile;
+    lint.start(m_lintProgram, arguments);
+    if (!lint.waitForFinished(10000))
+        return {QStringLiteral("the lint did not finish")};
+    QStringList findings;
+    for (const QString &line : QString::fromUtf8(lint.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(sheetName + QLatin1Char(':')))
+            findings.append(line);
+    return findings;
 }
 
 QStringList LivePreview::apply()

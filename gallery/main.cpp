@@ -310,7 +310,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "corveth-gallery: no folder %s\n", qPrintable(parser.value(sheetsOption)));
             return 1;
         }
-        live = new Gallery::LivePreview(parser.value(sheetsOption), QLatin1String(galleryChrome), &app);
+        live = new Gallery::LivePreview(parser.value(sheetsOption), QLatin1String(galleryChrome),
+                                        QStringLiteral(CORVETH_LINT_PROGRAM), parser.value(pluginOption), &app);
         for (const QString &problem : live->apply())
             std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(problem));
     }

@@ -78,6 +78,17 @@ QString checkPrefix(Qt::CheckState check)
                                                                                    : QStringLiteral("all");
 }
 
+// The options a view draws its items with, from its protected member,
+// reached through a pointer to it rather than a cast of the view.
+struct ViewOptions : QAbstractItemView
+{
+    static QStyleOptionViewItem of(const QAbstractItemView *view)
+    {
+        const auto viewOptions = &ViewOptions::viewOptions;
+        return (view->*viewOptions)();
+    }
+};
+
 } // namespace
 
 class Choices : public QObject
@@ -333,9 +344,9 @@ private slots:
         if (state == QLatin1String("pressed"))
             QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(index).center());
 
-        // Where the style puts the indicator of this item.
-        QStyleOptionViewItem option;
-        option.initFrom(&view);
+        // Where the style puts the indicator of this item, drawn with the
+        // view's own options.
+        QStyleOptionViewItem option = ViewOptions::of(&view);
         option.rect = view.visualRect(index);
         option.features |= QStyleOptionViewItem::HasCheckIndicator;
         option.checkState = Qt::CheckState(check);
@@ -373,7 +384,9 @@ private slots:
         model.setHorizontalHeaderLabels({QStringLiteral("Name")});
         header->setModel(&model);
         header->setDefaultSectionSize(160);
-        header->setGeometry(10, 10, 160, 36);
+        // Tall enough for the whole picture: the item views' sheet moves it
+        // up from the middle of the header.
+        header->setGeometry(10, 10, 160, 48);
         header->setCheckable(true);
         header->setCheckState(Qt::CheckState(check));
         if (state == QLatin1String("hover"))
@@ -381,8 +394,11 @@ private slots:
         if (state == QLatin1String("disabled"))
             header->setEnabled(false);
         QImage image = state == QLatin1String("focus") ? SkinTest::renderFocused(header) : SkinTest::render(header);
-        const QRect indicator = header->indicatorRect();
-        QVERIFY(!indicator.isEmpty());
+        const QRect box = header->indicatorRect();
+        QVERIFY(!box.isEmpty());
+        // The item views' sheet pads the indicator's box at its top and left
+        // only: the 24 x 24 px picture fills the box's bottom-right corner.
+        const QRect indicator(box.right() - 23, box.bottom() - 23, 24, 24);
         if (state == QLatin1String("pressed")) {
             QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, indicator.center());
             image = header->grab().toImage().convertToFormat(QImage::Format_ARGB32);

@@ -29,6 +29,14 @@ const QColor frame("#B3B3B3");
 const QColor disabledGrey("#43464A");
 const QColor listSurface("#191C1F");
 const QColor listItemLit("#3B3D40");
+// The item views' sheet, applied later, gives CListView's lit items its band.
+const QColor itemViewLit("#232629");
+
+QColor litItemOf(const QString &viewClass)
+{
+    return viewClass.endsWith(QLatin1String("CListView")) ? itemViewLit : listItemLit;
+}
+
 // A light mat under the widgets, so that rounded corners show.
 const QColor mat(240, 240, 240);
 
@@ -651,7 +659,7 @@ private slots:
         QCOMPARE(offset.x(), 3);
         for (int row = 0; row < 3; ++row) {
             const QRect item = view->visualRect(model->index(row, 0)).translated(offset);
-            const QColor expected = row == 0 ? listSurface : listItemLit;
+            const QColor expected = row == 0 ? listSurface : litItemOf(className);
             SKIN_COMPARE_COLOUR(pixel(image, item.left() + 1, item.center().y()), expected);
             SKIN_COMPARE_COLOUR(pixel(image, item.right() - 1, item.top() + 1), expected);
             SKIN_COMPARE_COLOUR(pixel(image, item.left() - 1, item.center().y()), listSurface);
@@ -681,7 +689,7 @@ private slots:
         const QImage list = view->viewport()->grab().toImage();
         const QRect current = view->visualRect(combo->model()->index(1, 0));
         const QRect other = view->visualRect(combo->model()->index(0, 0));
-        SKIN_COMPARE_COLOUR(pixel(list, current.left() + 1, current.center().y()), listItemLit);
+        SKIN_COMPARE_COLOUR(pixel(list, current.left() + 1, current.center().y()), litItemOf(viewClass));
         SKIN_COMPARE_COLOUR(pixel(list, other.left() + 1, other.center().y()), listSurface);
         combo->hidePopup();
     }

@@ -65,6 +65,21 @@ private slots:
         QVERIFY2(!applied.last().at(1).toStringList().isEmpty(), "a broken sheet went unreported");
     }
 
+    // The lint's findings for the changed sheet come with the application.
+    void reportsLintFindings()
+    {
+        QTemporaryDir folder;
+        const QString button = QDir(folder.path()).filePath(QStringLiteral("Button.qss"));
+        writeFile(button, "QuorGUIToolkit--CPushButton { color: #FFFFFF; }\n");
+        Gallery::LivePreview live(folder.path(), QString(), QStringLiteral(CORVETH_LINT), SkinTest::pluginFile());
+        QVERIFY(live.lint(QStringLiteral("Button.qss")).isEmpty());
+        QSignalSpy applied(&live, &Gallery::LivePreview::applied);
+        writeFile(button, "QuorGUIToolkit--CPushButon { color: #FFFFFF; }\n");
+        QVERIFY(applied.wait(5000));
+        const QStringList problems = applied.last().at(1).toStringList();
+        QVERIFY2(!problems.filter(QStringLiteral("Button.qss:1: error:")).isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     // Sheets the folder does not hold still come from the skin.
     void fallsBackToTheSkin()
     {

@@ -55,21 +55,6 @@ const QStringList unloadableReferences = {
     QStringLiteral(":/QuorGUIToolkit/Tab/Images/Tab/TabUnselected.png"),
 };
 
-// Images a sheet names from a family that is still being drawn, with that
-// family's directory: while the directory is absent from the collection the
-// url cannot resolve yet; once the family is in, the url is checked as any.
-const QVector<QPair<QString, QString>> imagesOfFamiliesStillToCome = {
-    {QStringLiteral(":/QuorGUIToolkit/Tree/Images/Tree/TableBg.png"), QStringLiteral(":/QuorGUIToolkit/Tree")},
-};
-
-bool stillToCome(const QString &path)
-{
-    for (const auto &image : imagesOfFamiliesStillToCome)
-        if (image.first == path && !QFileInfo::exists(image.second))
-            return true;
-    return false;
-}
-
 QStringList sheetNames()
 {
     QStringList names;
@@ -125,7 +110,7 @@ private slots:
         const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
         for (auto it = url.globalMatch(text); it.hasNext();) {
             const QString path = it.next().captured(1).trimmed();
-            if (hostReferences.contains(path) || stillToCome(path))
+            if (hostReferences.contains(path))
                 continue;
             if (unloadableReferences.contains(path)) {
                 QVERIFY2(!QImageReader(path).canRead(), qPrintable(path + QStringLiteral(" loads after all")));

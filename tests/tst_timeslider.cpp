@@ -748,26 +748,11 @@ private slots:
 
     // The content panel fills the frame: no padding, and the panel is drawn
     // with the item views' light table picture sliced at 2 px, its corners
-    // unscaled. Until the item views' picture is in the collection, a stand-in
-    // with marked corners takes its place in the sheet.
+    // unscaled.
     void filterPopupPanel()
     {
-        QTemporaryDir dir;
-        QString source = tableBackground;
-        if (!QFileInfo::exists(tableBackground)) {
-            QImage standIn(QSize(446, 332), QImage::Format_ARGB32);
-            standIn.fill(rgb("#F6F6F6"));
-            QPainter painter(&standIn);
-            painter.setPen(rgb("#C4C4C4"));
-            painter.drawRect(standIn.rect().adjusted(0, 0, -1, -1));
-            painter.end();
-            standIn.setPixel(0, 0, rgb("#FF0000").rgb());
-            standIn.setPixel(1, 1, rgb("#0000FF").rgb());
-            standIn.setPixel(445, 331, rgb("#00FF00").rgb());
-            source = dir.filePath(QStringLiteral("TableBg.png"));
-            QVERIFY(standIn.save(source));
-            SkinTest::applyStyleSheet(SkinHost::combinedStyleSheet().replace(tableBackground, source));
-        }
+        const QString source = tableBackground;
+        QVERIFY(QFileInfo::exists(source));
         const QImage table = QImage(source).convertToFormat(QImage::Format_ARGB32);
         CTimeSliderFilterPopup popup;
         popup.resize(300, 90);

@@ -79,6 +79,13 @@ const StandIn standIns[] = {
     // Item views
     STAND_IN(CAbstractItemView, "QTreeView"),
     STAND_IN(CHeaderView, "QHeaderView"),
+    // The views are item-view bases, so the base's rules reach them; the
+    // tree-table view is a tree view, so the tree view's reach it too.
+    STAND_IN(CTreeView, "QuorGUIToolkit::CAbstractItemView"),
+    STAND_IN(CTableView, "QuorGUIToolkit::CAbstractItemView"),
+    STAND_IN(CTreeTableView, "QuorGUIToolkit::CTreeView"),
+    STAND_IN(CHeaderShowWidget, "QWidget"),
+    STAND_IN(CBlankPage, "QWidget"),
     // Menus, tool tips, menu bar; checkable actions are a menu's items.
     STAND_IN(CMenu, "QMenu"),
     STAND_IN(CMenuBar, "QMenuBar"),

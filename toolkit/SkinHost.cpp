@@ -65,6 +65,9 @@ QStringList SkinHost::sheetOrder()
         // in any order.
         QStringLiteral("Bar.qss"),
         QStringLiteral("ProgressBar.qss"),
+        // After ComboBox.qss: the item views' hover and selection band wins
+        // on the combo boxes' list view too.
+        QStringLiteral("Tree.qss"),
         // The tab and tool-box sheets style classes no other sheet names, so
         // they win or lose no contest wherever they stand.
         QStringLiteral("Tab.qss"),
