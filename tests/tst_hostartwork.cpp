@@ -787,6 +787,17 @@ private slots:
         SKIN_COMPARE_COLOUR(SkinTest::pixel(image, 60, 27), panel);  // above the apex
     }
 
+    // The directory decides which missing-picture picture a path names: here
+    // the 120 x 90 px panel, in the item views' family a 64 x 64 px pictogram.
+    void noPictureDiffersFromTheItemViewsOne()
+    {
+        const QString itemViews = QStringLiteral(":/QuorGUIToolkit/Tree/Images/Tree/NoPicture.svg");
+        QVERIFY(QFile::exists(itemViews));
+        QVERIFY(readAll(itemViews) != readAll(pictureDir + QStringLiteral("NoPicture.svg")));
+        QCOMPARE(QSvgRenderer(pictureDir + QStringLiteral("NoPicture.svg")).defaultSize(), QSize(120, 90));
+        QCOMPARE(QSvgRenderer(itemViews).defaultSize(), QSize(64, 64));
+    }
+
     // The one-window layout as a vector icon: a 32 px outline from (4, 4) at
     // 0.7, a 26 px square from (7, 7) at 0.5.
     void oneWindowVectorIcon()
