@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QMovie>
 #include <QPainter>
-#include <QPalette>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QWidget>
@@ -291,14 +290,7 @@ int main(int argc, char *argv[])
     const QString skinName = host.skinName() + (unstyled ? QStringLiteral(" (unstyled)") : QString());
     if (!unstyled) {
         // The host's dark window colours, for what the sheets leave to it.
-        QPalette dark = app.palette();
-        dark.setColor(QPalette::Window, QColor(0x1E, 0x21, 0x24));
-        dark.setColor(QPalette::WindowText, QColor(0xE6, 0xE6, 0xE6));
-        dark.setColor(QPalette::Base, QColor(0x27, 0x2A, 0x2E));
-        dark.setColor(QPalette::Text, QColor(0xE6, 0xE6, 0xE6));
-        dark.setColor(QPalette::Button, QColor(0x2E, 0x31, 0x36));
-        dark.setColor(QPalette::ButtonText, QColor(0xE6, 0xE6, 0xE6));
-        app.setPalette(dark);
+        app.setPalette(SkinHost::hostPalette(app.palette()));
         if (!parser.isSet(sheetsOption))
             app.setStyleSheet(SkinHost::combinedStyleSheet() + QLatin1String(galleryChrome));
     }

@@ -1,10 +1,42 @@
-// Unloading the library takes both collections with it.
+// Unloading the library takes both collections with it, and with them every
+// picture that Qt's style-sheet engine would load afresh. Qt's plugin loader
+// keeps the library unless told otherwise.
 
+#include "QuorGUIToolkit.h"
+#include "SkinHost.h"
 #include "SkinTestSupport.h"
 
 #include <QFile>
+#include <QIcon>
+#include <QListWidget>
+#include <QLoggingCategory>
+#include <QPixmap>
 #include <QPluginLoader>
+#include <QPointer>
 #include <QtTest>
+
+namespace {
+
+const QString sheetPath = QStringLiteral(":/QuorGUIToolKit/Qss/Qss/QuorGUIToolkit/Widget.qss");
+
+// Drawn by CheckBox.qss as the checked indicator's SVG `image`.
+const QString checkedIndicator = QStringLiteral(":/QuorGUIToolkit/CheckBox/Images/CheckBox/select_nor.svg");
+const QColor checkedIndicatorRed(0xF5, 0x25, 0x2C);
+// Drawn by Widget.qss as the selected layout item's PNG `border-image`.
+const QColor selectedItemPlate(0x8F, 0x39, 0x39);
+
+int pixelsNear(const QImage &image, const QColor &colour)
+{
+    return SkinTest::countNear(image, colour, 4);
+}
+
+void repolish(QWidget *widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+} // namespace
 
 class Unload : public QObject
 {
@@ -39,12 +71,102 @@ private slots:
         QPluginLoader loader(SkinTest::pluginFile());
         loader.setLoadHints(QLibrary::LoadHints());
         QVERIFY(loader.load());
-        QVERIFY(QFile::exists(QStringLiteral(":/QuorGUIToolKit/Qss/Qss/QuorGUIToolkit/Widget.qss")));
+        QVERIFY(QFile::exists(sheetPath));
         QVERIFY(loader.unload());
-        QVERIFY(!QFile::exists(QStringLiteral(":/QuorGUIToolKit/Qss/Qss/QuorGUIToolkit/Widget.qss")));
+        QVERIFY(!QFile::exists(sheetPath));
         QVERIFY(!QFile::exists(QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/Button.png")));
+    }
+
+    // What an application keeps of the skin once it is really gone: pixels it
+    // holds are its own; a picture drawn through a sheet survives only while
+    // Qt need not read its file again; the sheet text is the application's
+    // own copy, and applied again it finds no pictures until the skin is back.
+    void stylingAfterUnload()
+    {
+        // Each SVG that cannot be read any more is reported; that is expected here.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        QPluginLoader loader(SkinTest::pluginFile());
+        loader.setLoadHints(QLibrary::LoadHints());
+        QVERIFY(loader.load());
+        QVERIFY(loader.instance());
+        const QString styleSheet = SkinHost::combinedStyleSheet();
+        SkinTest::applyStyleSheet(styleSheet);
+
+        QWidget window;
+        auto *checkBox = new QuorGUIToolkit::CCheckBox(QStringLiteral("Record"), &window);
+        checkBox->setChecked(true);
+        auto *editor = new QuorGUIToolkit::CCustomLayoutEdit(&window);
+        editor->setGeometry(0, 40, 160, 69);
+        editor->layoutList()->addItem(QStringLiteral("2 x 2 layout"));
+        editor->layoutList()->item(0)->setSelected(true);
+        window.resize(180, 120);
+        const QImage checkBoxBefore = SkinTest::render(checkBox);
+        const QImage editorBefore = SkinTest::render(editor);
+        QVERIFY(pixelsNear(checkBoxBefore, checkedIndicatorRed) > 0);
+        QVERIFY(pixelsNear(editorBefore, selectedItemPlate) > 0);
+
+        const QString picturePath = QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/Button.png");
+        const QPixmap heldPixmap(picturePath);
+        const QImage heldPixels = heldPixmap.toImage();
+        QIcon heldIcon(checkedIndicator);
+        const QImage iconAt24 = heldIcon.pixmap(24).toImage();
+        QVERIFY(!heldPixels.isNull());
+        QVERIFY(!iconAt24.isNull());
+
+        QVERIFY(loader.unload());
+        QVERIFY(!QFile::exists(picturePath));
+
+        // A pixmap holds its decoded pixels; loading the path again fails.
+        QCOMPARE(heldPixmap.toImage(), heldPixels);
+        QVERIFY(QPixmap(picturePath).isNull());
+        // An SVG icon keeps the sizes it has drawn; a new size reads the file.
+        QCOMPARE(heldIcon.pixmap(24).toImage(), iconAt24);
+        QVERIFY(heldIcon.pixmap(48).isNull());
+
+        // Re-polished (as reparenting, a changed status property or a new
+        // style does), a widget loads its border images again and finds none;
+        // an `image` keeps the icon the parsed sheet holds.
+        repolish(checkBox);
+        repolish(editor->layoutList());
+        QCOMPARE(SkinTest::render(checkBox), checkBoxBefore);
+        QCOMPARE(pixelsNear(SkinTest::render(editor), selectedItemPlate), 0);
+
+        // The sheet applied again is parsed again: every url is resolved
+        // afresh, and resolves to nothing.
+        SkinTest::applyStyleSheet(QString());
+        SkinTest::applyStyleSheet(styleSheet);
+        QCOMPARE(pixelsNear(SkinTest::render(checkBox), checkedIndicatorRed), 0);
+        QCOMPARE(pixelsNear(SkinTest::render(editor), selectedItemPlate), 0);
+
+        // Loaded again, the skin serves the same paths, and the same sheet
+        // draws as before.
+        QVERIFY(loader.load());
+        SkinTest::applyStyleSheet(QString());
+        SkinTest::applyStyleSheet(styleSheet);
+        QCOMPARE(SkinTest::render(checkBox), checkBoxBefore);
+        QCOMPARE(SkinTest::render(editor), editorBefore);
+
+        SkinTest::applyStyleSheet(QString());
+        QVERIFY(loader.unload());
+        QLoggingCategory::setFilterRules(QString());
+    }
+
+    // Qt's own default: unload() deletes the root object and reports
+    // success, and the library stays mapped, with both collections. Last
+    // here, because nothing can unload the library afterwards.
+    void keptByDefault()
+    {
+        QPluginLoader loader(SkinTest::pluginFile());
+        QVERIFY(loader.loadHints() & QLibrary::PreventUnloadHint);
+        const QPointer<QObject> root = loader.instance();
+        QVERIFY(root);
+        QVERIFY(loader.unload());
+        QVERIFY(root.isNull());
+        QVERIFY(!loader.isLoaded());
+        QVERIFY(QFile::exists(sheetPath));
+        QVERIFY(QFile::exists(checkedIndicator));
     }
 };
 
-QTEST_GUILESS_MAIN(Unload)
+QTEST_MAIN(Unload)
 #include "tst_unload.moc"

@@ -122,3 +122,20 @@ QString SkinHost::combinedStyleSheet(const QString &folder)
         combined += readSheet(name, folder) + QLatin1Char('\n');
     return combined;
 }
+
+QColor SkinHost::pageBackground()
+{
+    return QColor(0x1E, 0x21, 0x24);
+}
+
+QPalette SkinHost::hostPalette(QPalette base)
+{
+    const QColor text(0xE6, 0xE6, 0xE6);
+    base.setColor(QPalette::Window, pageBackground());
+    base.setColor(QPalette::WindowText, text);
+    base.setColor(QPalette::Base, QColor(0x27, 0x2A, 0x2E));
+    base.setColor(QPalette::Text, text);
+    base.setColor(QPalette::Button, QColor(0x2E, 0x31, 0x36));
+    base.setColor(QPalette::ButtonText, text);
+    return base;
+}

@@ -4,6 +4,8 @@
 // loader, cast its root object to the skin interface, read the skin's sheets
 // from the resource system and apply them.
 
+#include <QColor>
+#include <QPalette>
 #include <QPluginLoader>
 #include <QString>
 #include <QStringList>
@@ -46,6 +48,14 @@ public:
     // name (sheets being edited before a rebuild), else from the skin.
     static QString combinedStyleSheet(const QString &folder);
     static QString readSheet(const QString &sheetName, const QString &folder);
+
+    // What the host supplies that no sheet sets: the dark window colours of
+    // every widget the sheets leave to the palette, `base` changed in the
+    // roles the skin relies on.
+    static QPalette hostPalette(QPalette base);
+    // The colour of the host's pages behind the widgets (the palette's
+    // window colour).
+    static QColor pageBackground();
 
 private:
     QPluginLoader m_loader;

@@ -1,0 +1,153 @@
+// The README's guide for hosts says what the code does: its sheet list is the
+// order the skin is applied and tested in, its palette table is the host's
+// palette, and it names both identifiers and every reference the sheets make
+// outside the skin.
+
+#include "ISkinInterface.h"
+#include "QuorGUIToolkit.h"
+#include "SkinHost.h"
+#include "SkinTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMetaEnum>
+#include <QPluginLoader>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+QString readme()
+{
+    QFile file(SkinTest::sourceDir() + QStringLiteral("/README.md"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// "Role=#RRGGBB" for each role, by role name.
+using RoleColours = QStringList;
+
+// The roles hostPalette() sets, found against a palette of one odd colour.
+RoleColours hostPaletteRoles()
+{
+    const QColor untouched(0x01, 0x02, 0x03);
+    QPalette base;
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        base.setColor(QPalette::ColorRole(role), untouched);
+    const QPalette host = SkinHost::hostPalette(base);
+    const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
+    RoleColours set;
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        if (host.color(QPalette::ColorRole(role)) != untouched)
+            set.append(QLatin1String(roles.valueToKey(role)) + QLatin1Char('=')
+                       + host.color(QPalette::ColorRole(role)).name().toUpper());
+    set.sort();
+    return set;
+}
+
+} // namespace
+
+class Readme : public QObject
+{
+    Q_OBJECT
+
+    QString m_readme;
+
+private slots:
+    void initTestCase()
+    {
+        m_readme = readme();
+        QVERIFY(!m_readme.isEmpty());
+    }
+
+    // The guide's list is the lines that are one sheet path each.
+    void sheetListIsTheApplicationOrder()
+    {
+        QStringList expected;
+        for (const QString &name : SkinHost::sheetOrder())
+            expected.append(SkinHost::sheetPath(name));
+        const QRegularExpression sheetLine(
+            QLatin1Char('^') + QRegularExpression::escape(SkinHost::sheetPath(QString())) + QStringLiteral("\\S+\\.qss$"),
+            QRegularExpression::MultilineOption);
+        QStringList listed;
+        for (auto it = sheetLine.globalMatch(m_readme); it.hasNext();)
+            listed.append(it.next().captured(0));
+        QCOMPARE(listed, expected);
+    }
+
+    // The guide's example of why the order matters: listed by name, the
+    // sheets give a disabled spin box marked valid the valid state's green
+    // border; in the skin's order the disabled rule wins.
+    void folderOrderGivesOtherResults()
+    {
+        SkinTest::host();
+        const QStringList byName = QDir(SkinHost::sheetPath(QString())).entryList(QDir::Files, QDir::Name);
+        QVERIFY(byName != SkinHost::sheetOrder());
+        QString joinedByName;
+        for (const QString &name : byName)
+            joinedByName += SkinHost::readSheet(name) + QLatin1Char('\n');
+
+        const QColor validGreen(0x01, 0xAD, 0x0D);
+        auto borderInOrder = [&](const QString &styleSheet) {
+            SkinTest::applyStyleSheet(styleSheet);
+            QuorGUIToolkit::CSpinBox spinBox;
+            spinBox.setLineEditStatus(QStringLiteral("1"));
+            spinBox.setEnabled(false);
+            spinBox.resize(120, 30);
+            const QImage image = SkinTest::render(&spinBox);
+            SkinTest::applyStyleSheet(QString());
+            return SkinTest::pixel(image, image.width() / 2, 0);
+        };
+        QVERIFY(!SkinTest::near(borderInOrder(SkinHost::combinedStyleSheet()), validGreen, 8));
+        SKIN_COMPARE_COLOUR(borderInOrder(joinedByName), validGreen);
+    }
+
+    // Table rows of the form | `Role` | `#RRGGBB` | ...
+    void paletteTableIsTheHostsPalette()
+    {
+        const QRegularExpression row(QStringLiteral("^\\s*\\| `(\\w+)` \\| `(#[0-9A-Fa-f]{6})` \\|"),
+                                     QRegularExpression::MultilineOption);
+        RoleColours listed;
+        for (auto it = row.globalMatch(m_readme); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            listed.append(match.captured(1) + QLatin1Char('=') + match.captured(2).toUpper());
+        }
+        listed.sort();
+        const RoleColours set = hostPaletteRoles();
+        QVERIFY(!set.isEmpty());
+        QCOMPARE(listed, set);
+        QVERIFY(listed.contains(QStringLiteral("Window=") + SkinHost::pageBackground().name().toUpper()));
+    }
+
+    void namesBothIdentifiers()
+    {
+        const QString interfaceId = QStringLiteral(ISkinInterface_iid);
+        const QString pluginId =
+            QPluginLoader(SkinTest::pluginFile()).metaData().value(QLatin1String("IID")).toString();
+        QVERIFY(!pluginId.isEmpty());
+        QVERIFY(pluginId != interfaceId);
+        for (const QString &id : {interfaceId, pluginId})
+            QVERIFY2(m_readme.contains(QLatin1Char('"') + id + QLatin1Char('"')), qPrintable(id));
+    }
+
+    // Whatever a sheet names outside the skin's collections, the host must
+    // supply, so the guide must say it.
+    void namesEveryReferenceOutsideTheSkin()
+    {
+        SkinTest::host();
+        const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
+        QStringList outside;
+        for (auto it = url.globalMatch(SkinHost::combinedStyleSheet()); it.hasNext();) {
+            const QString path = it.next().captured(1).trimmed();
+            if (!path.startsWith(QLatin1String(":/QuorGUIToolkit/")) && !outside.contains(path))
+                outside.append(path);
+        }
+        QVERIFY(!outside.isEmpty());
+        for (const QString &path : qAsConst(outside))
+            QVERIFY2(m_readme.contains(QLatin1Char('`') + path + QLatin1Char('`')), qPrintable(path));
+    }
+};
+
+QTEST_MAIN(Readme)
+#include "tst_readme.moc"
