@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -64,6 +65,28 @@ QWidget *addSection(QWidget *page, const QString &title)
     auto *section = new QWidget(page);
     page->layout()->addWidget(section);
     return section;
+}
+
+FrameAnimation::FrameAnimation(const QVector<QPixmap> &frames, int intervalMs, QWidget *parent)
+    : QLabel(parent)
+    , m_frames(frames)
+    , m_timer(new QTimer(this))
+{
+    m_timer->setInterval(intervalMs);
+    connect(m_timer, &QTimer::timeout, this, [this] { jumpToFrame((m_current + 1) % m_frames.size()); });
+    jumpToFrame(0);
+    if (m_frames.size() > 1)
+        m_timer->start();
+}
+
+void FrameAnimation::jumpToFrame(int frame)
+{
+    if (m_frames.isEmpty())
+        return;
+    m_current = frame;
+    setPixmap(m_frames.value(frame));
+    if (m_timer->isActive())
+        m_timer->start();  // a whole interval from now
 }
 
 } // namespace Gallery

@@ -5,6 +5,8 @@
 
 #include "WidgetStates.h"
 
+#include <QLabel>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -12,6 +14,7 @@
 #include <functional>
 
 class QGridLayout;
+class QTimer;
 class QWidget;
 
 namespace Gallery {
@@ -49,5 +52,23 @@ private:
 // Adds a headed section to a page laid out top to bottom; returns the
 // section's own widget, to be given a StateGrid.
 QWidget *addSection(QWidget *page, const QString &title);
+
+// An animation the host plays from separate picture files: the frames shown
+// one after another, for ever. Screenshots take it at its first frame, as
+// they take a QMovie.
+class FrameAnimation : public QLabel
+{
+    Q_OBJECT
+public:
+    FrameAnimation(const QVector<QPixmap> &frames, int intervalMs, QWidget *parent = nullptr);
+    int currentFrame() const { return m_current; }
+    // Shows `frame` and waits a whole interval before the next one.
+    void jumpToFrame(int frame);
+
+private:
+    QVector<QPixmap> m_frames;
+    QTimer *m_timer;
+    int m_current = 0;
+};
 
 } // namespace Gallery

@@ -82,6 +82,8 @@ QImage renderPage(QWidget *page)
     // same picture.
     for (QMovie *movie : page->findChildren<QMovie *>())
         movie->jumpToFrame(0);
+    for (Gallery::FrameAnimation *animation : page->findChildren<Gallery::FrameAnimation *>())
+        animation->jumpToFrame(0);
 
     QImage picture = page->grab().toImage();
     QPainter painter(&picture);
