@@ -41,8 +41,12 @@ int scaleFor(QSize size)
     return std::max(1, std::min(12, plateSide / std::max(size.width(), size.height())));
 }
 
+// Small pictures are enlarged by whole pixels; one larger than its plate is
+// shrunk to fit, so it never runs into its neighbours.
 QImage enlarge(const QImage &image)
 {
+    if (std::max(image.width(), image.height()) > plateSide)
+        return image.scaled(plateSide, plateSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const int scale = scaleFor(image.size());
     return image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
