@@ -5,13 +5,13 @@
 
 #include "QuorGUIToolkit.h"
 #include "ScrollBarParts.h"
+#include "SheetRules.h"
 #include "SkinHost.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
 
 #include <QLabel>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QtTest>
 
@@ -94,68 +94,6 @@ const char *const progressBarRules = R"(
 QuorGUIToolkit--CProgressBar:horizontal | text-align: center; border: 1px solid rgb(91, 159, 236); background: rgb(255, 255, 255, 150)
 QuorGUIToolkit--CProgressBar::chunk | background-color: #A8CAF1; width: 1px
 )";
-
-struct Rule
-{
-    QStringList selectors;
-    QStringList declarations;  // "property: value", in order
-    bool operator==(const Rule &other) const
-    {
-        return selectors == other.selectors && declarations == other.declarations;
-    }
-};
-
-QString describeRule(const Rule &rule)
-{
-    return rule.selectors.join(QStringLiteral(", ")) + QStringLiteral(" { ")
-        + rule.declarations.join(QStringLiteral("; ")) + QStringLiteral(" }");
-}
-
-// "property: value" with every run of white space in the value made one space.
-QStringList readDeclarations(const QString &block, QChar separator)
-{
-    QStringList declarations;
-    for (const QString &part : block.split(separator, Qt::SkipEmptyParts)) {
-        const int colon = part.indexOf(QLatin1Char(':'));
-        if (part.trimmed().isEmpty() || colon < 0)
-            continue;
-        declarations.append(part.left(colon).trimmed() + QStringLiteral(": ") + part.mid(colon + 1).simplified());
-    }
-    return declarations;
-}
-
-// The rules of a sheet as text: comments dropped, each rule split into its
-// selectors and declarations. Reads only what the sheets use.
-QVector<Rule> readSheetRules(QString text)
-{
-    text.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
-    QVector<Rule> rules;
-    for (const QString &chunk : text.split(QLatin1Char('}'), Qt::SkipEmptyParts)) {
-        const int open = chunk.indexOf(QLatin1Char('{'));
-        if (open < 0)
-            continue;
-        Rule rule;
-        for (const QString &selector : chunk.left(open).split(QLatin1Char(',')))
-            rule.selectors.append(selector.simplified());
-        rule.declarations = readDeclarations(chunk.mid(open + 1), QLatin1Char(';'));
-        rules.append(rule);
-    }
-    return rules;
-}
-
-QVector<Rule> readRuleTable(const char *table)
-{
-    QVector<Rule> rules;
-    for (const QString &line : QString::fromLatin1(table).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const int bar = line.indexOf(QLatin1Char('|'));
-        Rule rule;
-        for (const QString &selector : line.left(bar).split(QLatin1Char(',')))
-            rule.selectors.append(selector.simplified());
-        rule.declarations = readDeclarations(line.mid(bar + 1), QLatin1Char(';'));
-        rules.append(rule);
-    }
-    return rules;
-}
 
 // Colours as the sheets write them: a fraction of full opacity.
 QColor white(double fraction)
@@ -285,13 +223,9 @@ private slots:
         QFETCH(QString, sheet);
         QFETCH(int, ruleCount);
         QFETCH(QString, table);
-        const QVector<Rule> written = readSheetRules(SkinHost::readSheet(sheet));
-        const QVector<Rule> expected = readRuleTable(qPrintable(table));
+        const QVector<SkinTest::SheetRule> expected = SkinTest::ruleTable(table);
         QCOMPARE(expected.size(), ruleCount);
-        QCOMPARE(written.size(), ruleCount);
-        for (int i = 0; i < ruleCount; ++i)
-            QVERIFY2(written[i] == expected[i], qPrintable(QStringLiteral("rule %1: %2\nexpected: %3")
-                                                             .arg(i + 1).arg(describeRule(written[i]), describeRule(expected[i]))));
+        SKIN_COMPARE_RULES(SkinTest::sheetRules(SkinHost::readSheet(sheet)), expected);
     }
 
     // "rgb" with a fourth value: Qt warns that plain rgb takes no alpha, and

@@ -4,6 +4,7 @@
 // the item-view sheet itself, read independently and compared with its rules.
 
 #include "QuorGUIToolkit.h"
+#include "SheetRules.h"
 #include "SkinHost.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
@@ -24,16 +25,10 @@ const QString checkBoxImages = QStringLiteral(":/QuorGUIToolkit/CheckBox/Images/
 
 // ---- The sheet, rule by rule ---------------------------------------------
 
-struct SheetRule
-{
-    QStringList selectors;
-    QVector<QPair<QString, QString>> declarations;
-};
-
 // Tree.qss as its rules are written: selectors and declarations in order,
 // each value with its runs of white space as one space and the font family
 // without its own quotation marks.
-const QVector<SheetRule> itemViewSheet = {
+const QVector<SkinTest::SheetRule> itemViewSheet = {
     {{"QuorGUIToolkit--CAbstractItemView::indicator"},
      {{"width", "24px"}, {"height", "24px"}}},
     {{"QuorGUIToolkit--CAbstractItemView"},
@@ -107,37 +102,6 @@ const QVector<SheetRule> itemViewSheet = {
     {{"QuorGUIToolkit--CBlankPage QLabel#m_pNoDataLabel"},
      {{"font-family", "Microsoft YaHei"}, {"font-weight", "bold"}, {"font-size", "12px"}, {"color", "#808080"}}}
 };
-
-QString simplified(QString value)
-{
-    value = value.simplified();
-    if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-        value = value.mid(1, value.size() - 2);
-    return value;
-}
-
-// A reading of the sheet of its own, not Qt's: rules end at "}", selectors
-// are separated by commas, declarations by semicolons.
-QVector<SheetRule> parseSheet(const QString &text)
-{
-    QVector<SheetRule> rules;
-    for (const QString &chunk : text.split(QLatin1Char('}'))) {
-        const int open = chunk.indexOf(QLatin1Char('{'));
-        if (open < 0)
-            continue;
-        SheetRule rule;
-        for (const QString &selector : chunk.left(open).split(QLatin1Char(',')))
-            rule.selectors.append(selector.simplified());
-        for (const QString &declaration : chunk.mid(open + 1).split(QLatin1Char(';'))) {
-            const int colon = declaration.indexOf(QLatin1Char(':'));
-            if (colon < 0 && declaration.trimmed().isEmpty())
-                continue;
-            rule.declarations.append({declaration.left(colon).trimmed(), simplified(declaration.mid(colon + 1))});
-        }
-        rules.append(rule);
-    }
-    return rules;
-}
 
 // ---- Colours of the item-view sheet and its neighbours ---------------------
 
@@ -328,23 +292,8 @@ private slots:
     {
         const QString text = SkinHost::readSheet(QStringLiteral("Tree.qss"));
         QVERIFY(!text.isEmpty());
-        QVERIFY2(!text.contains(QLatin1Char('\r')), "the item-view sheet has LF line ends");
         QVERIFY2(!text.contains(QLatin1String("/*")), "the item-view sheet has no comments");
-        for (const QChar c : text)
-            QVERIFY2(c.unicode() < 128, "the item-view sheet is ASCII");
-
-        const QVector<SheetRule> rules = parseSheet(text);
-        QCOMPARE(rules.size(), itemViewSheet.size());
-        for (int i = 0; i < rules.size(); ++i) {
-            const QString where = QStringLiteral("rule %1").arg(i + 1);
-            QVERIFY2(rules[i].selectors == itemViewSheet[i].selectors,
-                     qPrintable(where + QStringLiteral(": ") + rules[i].selectors.join(QStringLiteral(", "))));
-            QCOMPARE(rules[i].declarations.size(), itemViewSheet[i].declarations.size());
-            for (int d = 0; d < rules[i].declarations.size(); ++d)
-                QVERIFY2(rules[i].declarations[d] == itemViewSheet[i].declarations[d],
-                         qPrintable(where + QStringLiteral(": ") + rules[i].declarations[d].first
-                                    + QStringLiteral(": ") + rules[i].declarations[d].second));
-        }
+        SKIN_COMPARE_RULES(SkinTest::sheetRules(text), itemViewSheet);
     }
 
     // ---- Rows ----

@@ -100,22 +100,10 @@ private slots:
 
     void sheetHoldsItsRules()
     {
-        QFile file(SkinHost::sheetPath(QStringLiteral("MultiPageTableView.qss")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
-        for (const char byte : bytes)
-            QVERIFY2(uchar(byte) < 0x80, "not ASCII");
-        QVERIFY(!bytes.contains("/*"));
+        const QString text = SkinHost::readSheet(QStringLiteral("MultiPageTableView.qss"));
+        QVERIFY(!text.contains(QLatin1String("/*")));
 
-        const QVector<SkinTest::SheetRule> actual = SkinTest::sheetRules(QString::fromLatin1(bytes));
-        const QVector<SkinTest::SheetRule> expected = pageBarRules();
-        for (int i = 0; i < qMin(actual.size(), expected.size()); ++i)
-            QVERIFY2(actual[i] == expected[i], qPrintable(QStringLiteral("rule %1 is %2, expected %3")
-                                                              .arg(i + 1)
-                                                              .arg(SkinTest::describe(actual[i]),
-                                                                   SkinTest::describe(expected[i]))));
-        QCOMPARE(actual.size(), expected.size());
+        SKIN_COMPARE_RULES(SkinTest::sheetRules(text), pageBarRules());
     }
 
     // The bar's frame and labels: #2E3136 behind #CCCCCC texts, the

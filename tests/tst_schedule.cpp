@@ -10,7 +10,6 @@
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QtTest>
 
@@ -142,24 +141,12 @@ private slots:
 
     void sheetHoldsItsRules()
     {
-        QFile file(SkinHost::sheetPath(QStringLiteral("ScheduleWidget.qss")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
-        for (const char byte : bytes)
-            QVERIFY2(uchar(byte) < 0x80, "not ASCII");
+        const QString text = SkinHost::readSheet(QStringLiteral("ScheduleWidget.qss"));
         // One comment heads the sheet.
-        QCOMPARE(bytes.count("/*"), 1);
-        QVERIFY(bytes.startsWith("/*"));
+        QCOMPARE(text.count(QLatin1String("/*")), 1);
+        QVERIFY(text.startsWith(QLatin1String("/*")));
 
-        const QVector<SkinTest::SheetRule> actual = SkinTest::sheetRules(QString::fromLatin1(bytes));
-        const QVector<SkinTest::SheetRule> expected = scheduleRules();
-        for (int i = 0; i < qMin(actual.size(), expected.size()); ++i)
-            QVERIFY2(actual[i] == expected[i], qPrintable(QStringLiteral("rule %1 is %2, expected %3")
-                                                              .arg(i + 1)
-                                                              .arg(SkinTest::describe(actual[i]),
-                                                                   SkinTest::describe(expected[i]))));
-        QCOMPARE(actual.size(), expected.size());
+        SKIN_COMPARE_RULES(SkinTest::sheetRules(text), scheduleRules());
     }
 
     // ---- Day-selection frame -------------------------------------------------

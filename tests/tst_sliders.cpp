@@ -5,12 +5,12 @@
 // together.
 
 #include "QuorGUIToolkit.h"
+#include "SheetRules.h"
 #include "SkinHost.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QVBoxLayout>
@@ -32,71 +32,41 @@ const QColor popUpBackground("#666464");
 
 // ---- The sheets as written ----------------------------------------------------
 
-// One rule as "selector, selector { property: value; ... }", white space in
-// selectors and values run together.
-QStringList rulesOf(QString text, int *comments)
-{
-    const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
-    *comments = 0;
-    for (auto it = comment.globalMatch(text); it.hasNext(); it.next())
-        ++*comments;
-    text.remove(comment);
-    QStringList rules;
-    for (const QString &block : text.split(QLatin1Char('}'), Qt::SkipEmptyParts)) {
-        const int open = block.indexOf(QLatin1Char('{'));
-        if (open < 0)
-            continue;
-        QStringList selectors;
-        for (const QString &selector : block.left(open).split(QLatin1Char(',')))
-            selectors.append(selector.simplified());
-        QStringList declarations;
-        for (const QString &declaration : block.mid(open + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            if (declaration.trimmed().isEmpty())
-                continue;
-            const int colon = declaration.indexOf(QLatin1Char(':'));
-            declarations.append(declaration.left(colon).trimmed() + QStringLiteral(": ")
-                                + declaration.mid(colon + 1).simplified() + QLatin1Char(';'));
-        }
-        rules.append(selectors.join(QStringLiteral(", ")) + QStringLiteral(" { ") + declarations.join(QLatin1Char(' '))
-                     + QStringLiteral(" }"));
-    }
-    return rules;
-}
-
+// Each sheet's rules in file order, one an entry: "selectors | declarations".
 const QStringList sliderRules = {
-    "QuorGUIToolkit--CSlider::groove:horizontal { height: 4px; margin: 0 0; left: 9px; right: 9px; border-radius: 2px; }",
-    "QuorGUIToolkit--CSlider::handle { border: 0px; border-image: url(:/QuorGUIToolkit/Slider/Images/Slider/slider_nor.svg);"
-    " width: 14px; height: 14px; margin: -9px -9px -9px -9px; }",
-    "QuorGUIToolkit--CSlider::handle:disabled { border: 0px; border-image: url(:/QuorGUIToolkit/Slider/Images/Slider/slider_dis.svg);"
-    " width: 14px; height: 14px; margin: -9px -9px -7px -9px; }",
-    "QuorGUIToolkit--CSlider::handle:hover, QuorGUIToolkit--CSlider::handle:pressed {"
+    "QuorGUIToolkit--CSlider::groove:horizontal | height: 4px; margin: 0 0; left: 9px; right: 9px; border-radius: 2px;",
+    "QuorGUIToolkit--CSlider::handle | border: 0px; border-image: url(:/QuorGUIToolkit/Slider/Images/Slider/slider_nor.svg);"
+    " width: 14px; height: 14px; margin: -9px -9px -9px -9px;",
+    "QuorGUIToolkit--CSlider::handle:disabled | border: 0px; border-image: url(:/QuorGUIToolkit/Slider/Images/Slider/slider_dis.svg);"
+    " width: 14px; height: 14px; margin: -9px -9px -7px -9px;",
+    "QuorGUIToolkit--CSlider::handle:hover, QuorGUIToolkit--CSlider::handle:pressed |"
     " border-image: url(:/QuorGUIToolkit/Slider/Images/Slider/slider_hov.svg); width: 18px; height: 18px;"
-    " margin: -9px -9px -9px -9px; }",
-    "QuorGUIToolkit--CSlider::add-page:horizontal { background: #999999; height: 4px; border-radius: 2px; }",
-    "QuorGUIToolkit--CSlider::add-page:horizontal:disabled { background: #666666; }",
-    "QuorGUIToolkit--CSlider::sub-page:horizontal { background: #F5252C; height: 4px; border-radius: 2px; }",
-    "QuorGUIToolkit--CSlider::sub-page:horizontal:disabled { background: #999999; height: 4px; }",
-    "QuorGUIToolkit--CSlider::groove:vertical { width: 4px; margin: 0 0; top: 9px; bottom: 9px; border-radius: 2px; }",
-    "QuorGUIToolkit--CSlider::add-page:vertical { background: #F5252C; height: 4px; border-radius: 2px; }",
-    "QuorGUIToolkit--CSlider::add-page:vertical:disabled { background: #999999; }",
-    "QuorGUIToolkit--CSlider::sub-page:vertical { background: #999999; height: 4px; border-radius: 2px; }",
-    "QuorGUIToolkit--CSlider::sub-page:vertical:disabled { background: #999999; }",
+    " margin: -9px -9px -9px -9px;",
+    "QuorGUIToolkit--CSlider::add-page:horizontal | background: #999999; height: 4px; border-radius: 2px;",
+    "QuorGUIToolkit--CSlider::add-page:horizontal:disabled | background: #666666;",
+    "QuorGUIToolkit--CSlider::sub-page:horizontal | background: #F5252C; height: 4px; border-radius: 2px;",
+    "QuorGUIToolkit--CSlider::sub-page:horizontal:disabled | background: #999999; height: 4px;",
+    "QuorGUIToolkit--CSlider::groove:vertical | width: 4px; margin: 0 0; top: 9px; bottom: 9px; border-radius: 2px;",
+    "QuorGUIToolkit--CSlider::add-page:vertical | background: #F5252C; height: 4px; border-radius: 2px;",
+    "QuorGUIToolkit--CSlider::add-page:vertical:disabled | background: #999999;",
+    "QuorGUIToolkit--CSlider::sub-page:vertical | background: #999999; height: 4px; border-radius: 2px;",
+    "QuorGUIToolkit--CSlider::sub-page:vertical:disabled | background: #999999;",
 };
 
 const QStringList volumeRules = {
-    "QuorGUIToolkit--CVolumeWidget { background-color: rgb(102,100,100); }",
-    "QuorGUIToolkit--CVolumeWidget { qproperty-m_iconOpen: url(:/QuorGUIToolkit/Volume/Images/Volume/OpenSound_nor.svg);"
-    " qproperty-m_iconClose: url(:/QuorGUIToolkit/Volume/Images/Volume/CloseSound_nor.svg); }",
-    "QuorGUIToolkit--CVolumeWidget QSlider::groove:vertical {"
-    " border-image: url(:/QuorGUIToolkit/Volume/Images/Volume/VolumeGroove.png); width: 12px; }",
-    "QuorGUIToolkit--CVolumeWidget QSlider::groove:vertical:disabled {"
-    " border-image: url(:/QuorGUIToolkit/Volume/Images/Volume/VolumeGrooveDis.png); width: 12px; }",
-    "QuorGUIToolkit--CVolumeWidget QSlider::handle:vertical { width: 16px; height: 19px; margin: -4px -5px -6px -5px; }",
-    "QuorGUIToolkit--CVolumeWidget QToolButton#m_pVolumnBtn { border: transparent; }",
-    "QuorGUIToolkit--CVolumeButton { qproperty-m_iconOpen: url(:/QuorGUIToolkit/Volume/Images/Volume/OpenSound_nor.svg);"
-    " qproperty-m_iconClose: url(:/QuorGUIToolkit/Volume/Images/Volume/CloseSound_nor.svg); }",
-    "QuorGUIToolkit--CVolumeButton:disabled { qproperty-m_iconOpen: url(:/QuorGUIToolkit/Volume/Images/Volume/OpenSound_dis.svg);"
-    " qproperty-m_iconClose: url(:/QuorGUIToolkit/Volume/Images/Volume/CloseSound_dis.svg); }",
+    "QuorGUIToolkit--CVolumeWidget | background-color: rgb(102,100,100);",
+    "QuorGUIToolkit--CVolumeWidget | qproperty-m_iconOpen: url(:/QuorGUIToolkit/Volume/Images/Volume/OpenSound_nor.svg);"
+    " qproperty-m_iconClose: url(:/QuorGUIToolkit/Volume/Images/Volume/CloseSound_nor.svg);",
+    "QuorGUIToolkit--CVolumeWidget QSlider::groove:vertical |"
+    " border-image: url(:/QuorGUIToolkit/Volume/Images/Volume/VolumeGroove.png); width: 12px;",
+    "QuorGUIToolkit--CVolumeWidget QSlider::groove:vertical:disabled |"
+    " border-image: url(:/QuorGUIToolkit/Volume/Images/Volume/VolumeGrooveDis.png); width: 12px;",
+    "QuorGUIToolkit--CVolumeWidget QSlider::handle:vertical | width: 16px; height: 19px; margin: -4px -5px -6px -5px;",
+    "QuorGUIToolkit--CVolumeWidget QToolButton#m_pVolumnBtn | border: transparent;",
+    "QuorGUIToolkit--CVolumeButton | qproperty-m_iconOpen: url(:/QuorGUIToolkit/Volume/Images/Volume/OpenSound_nor.svg);"
+    " qproperty-m_iconClose: url(:/QuorGUIToolkit/Volume/Images/Volume/CloseSound_nor.svg);",
+    "QuorGUIToolkit--CVolumeButton:disabled | qproperty-m_iconOpen: url(:/QuorGUIToolkit/Volume/Images/Volume/OpenSound_dis.svg);"
+    " qproperty-m_iconClose: url(:/QuorGUIToolkit/Volume/Images/Volume/CloseSound_dis.svg);",
 };
 
 // ---- Sliders ------------------------------------------------------------------
@@ -241,9 +211,8 @@ private slots:
         QFETCH(int, comments);
         QFETCH(bool, leadingEmptyLine);
         const QString text = SkinHost::readSheet(sheet);
-        int found = 0;
-        QCOMPARE(rulesOf(text, &found), rules);
-        QCOMPARE(found, comments);
+        SKIN_COMPARE_RULES(SkinTest::sheetRules(text), SkinTest::ruleTable(rules));
+        QCOMPARE(text.count(QLatin1String("/*")), comments);
         QCOMPARE(text.startsWith(QLatin1String("\r\n")), leadingEmptyLine);
     }
 

@@ -3,6 +3,7 @@
 // pictures and colour handed to the tab view, and the tool-box tabs.
 
 #include "QuorGUIToolkit.h"
+#include "SheetRules.h"
 #include "SkinHost.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
@@ -32,84 +33,43 @@ const QColor toolBoxTabHover(0x1D, 0x20, 0x24);
 
 // ---- The sheets as text -------------------------------------------------------
 
-struct Rule
-{
-    QStringList selectors;
-    QStringList declarations;  // "property: value"
-};
-
-QString simplified(const QString &text)
-{
-    return text.simplified();
-}
-
-// Reads a sheet's rules as Qt's engine sees them: comments dropped, runs of
-// white space made one space.
-QVector<Rule> parseRules(QString sheet)
-{
-    sheet.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
-    QVector<Rule> rules;
-    const QRegularExpression block(QStringLiteral("([^{}]+)\\{([^{}]*)\\}"));
-    for (auto it = block.globalMatch(sheet); it.hasNext();) {
-        const auto match = it.next();
-        Rule rule;
-        for (const QString &selector : match.captured(1).split(QLatin1Char(',')))
-            rule.selectors.append(simplified(selector));
-        for (const QString &declaration : match.captured(2).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            const QString text = simplified(declaration);
-            if (text.isEmpty())
-                continue;
-            const int colon = text.indexOf(QLatin1Char(':'));
-            rule.declarations.append(text.left(colon).trimmed() + QStringLiteral(": ") + text.mid(colon + 1).trimmed());
-        }
-        rules.append(rule);
-    }
-    return rules;
-}
-
-QString describe(const Rule &rule)
-{
-    return rule.selectors.join(QStringLiteral(", ")) + QStringLiteral(" { ") + rule.declarations.join(QStringLiteral("; "))
-        + QStringLiteral(" }");
-}
-
-const QVector<Rule> tabSheetRules = {
+const QVector<SkinTest::SheetRule> tabSheetRules = {
     {{"QuorGUIToolkit--CTabView"},
-     {"qproperty-m_pmBackground: url(:/QuorGUIToolkit/Tab/Images/Tab/TabBg.png)",
-      "qproperty-m_pmSel: url(:/QuorGUIToolkit/Tab/Images/Tab/TabSelected.png)",
-      "qproperty-m_pmUnSel: url(:/QuorGUIToolkit/Tab/Images/Tab/TabUnselected.png)",
-      "qproperty-m_pmClose: url(:/QuorGUIToolkit/Tab/Images/Tab/TabClose.png)",
-      "qproperty-m_pmCloseHover: url(:/QuorGUIToolkit/Tab/Images/Tab/TabCloseHover.png)",
-      "qproperty-m_pmSelArrowItem: url(:/QuorGUIToolkit/Tab/Images/Tab/TabMoreButtonSelected.png)",
-      "qproperty-m_pmHoverArrowItem: url(:/QuorGUIToolkit/Tab/Images/Tab/TabMoreButtonHover.png)",
-      "qproperty-m_pmUnSelArrowItem: url(:/QuorGUIToolkit/Tab/Images/Tab/TabMoreButton.png)",
-      "qproperty-m_pmTabLine: url(:/QuorGUIToolkit/Tab/Images/Tab/TabLine.png)",
-      "qproperty-m_colorTabText: rgb(255,255,255)"}},
+     {{"qproperty-m_pmBackground", "url(:/QuorGUIToolkit/Tab/Images/Tab/TabBg.png)"},
+      {"qproperty-m_pmSel", "url(:/QuorGUIToolkit/Tab/Images/Tab/TabSelected.png)"},
+      {"qproperty-m_pmUnSel", "url(:/QuorGUIToolkit/Tab/Images/Tab/TabUnselected.png)"},
+      {"qproperty-m_pmClose", "url(:/QuorGUIToolkit/Tab/Images/Tab/TabClose.png)"},
+      {"qproperty-m_pmCloseHover", "url(:/QuorGUIToolkit/Tab/Images/Tab/TabCloseHover.png)"},
+      {"qproperty-m_pmSelArrowItem", "url(:/QuorGUIToolkit/Tab/Images/Tab/TabMoreButtonSelected.png)"},
+      {"qproperty-m_pmHoverArrowItem", "url(:/QuorGUIToolkit/Tab/Images/Tab/TabMoreButtonHover.png)"},
+      {"qproperty-m_pmUnSelArrowItem", "url(:/QuorGUIToolkit/Tab/Images/Tab/TabMoreButton.png)"},
+      {"qproperty-m_pmTabLine", "url(:/QuorGUIToolkit/Tab/Images/Tab/TabLine.png)"},
+      {"qproperty-m_colorTabText", "rgb(255,255,255)"}}},
     {{"QuorGUIToolkit--CTabWidget::pane"},
-     {"border: 2px solid rgba(0,0,0,0.16)", "background-color: #36393E", "top: -1px"}},
-    {{"QuorGUIToolkit--CTabBar"}, {"qproperty-drawBase: false", "background-color: #2E3136"}},
+     {{"border", "2px solid rgba(0,0,0,0.16)"}, {"background-color", "#36393E"}, {"top", "-1px"}}},
+    {{"QuorGUIToolkit--CTabBar"}, {{"qproperty-drawBase", "false"}, {"background-color", "#2E3136"}}},
     {{"QuorGUIToolkit--CTabBar::tab[shape=\"0\"]"},
-     {"border: 1px rgba(255,255,255,0.16)", "min-width: 83px", "height: 40px", "color: #999999", "font-size: 14px"}},
+     {{"border", "1px rgba(255,255,255,0.16)"}, {"min-width", "83px"}, {"height", "40px"}, {"color", "#999999"}, {"font-size", "14px"}}},
     {{"QuorGUIToolkit--CTabBar::tab:selected[shape=\"0\"]"},
-     {"border-top: none", "border-bottom: 2px solid #F5252C", "color: #E6E6E6", "font-weight: bold", "font-size: 14px"}},
+     {{"border-top", "none"}, {"border-bottom", "2px solid #F5252C"}, {"color", "#E6E6E6"}, {"font-weight", "bold"}, {"font-size", "14px"}}},
     {{"QuorGUIToolkit--CTabBar::tab:hover:!selected[shape=\"0\"]"},
-     {"border: none", "color: #E6E6E6", "font-weight: bold", "font-size: 14px"}},
-    {{"QuorGUIToolkit--CTabBar::tab:first"}, {"margin-left: 15px", "margin-right: 10px"}},
-    {{"QuorGUIToolkit--CTabBar::tab:middle"}, {"margin-right: 10px", "margin-left: 10px"}},
-    {{"QuorGUIToolkit--CTabBar::tab:last"}, {"margin-left: 10px"}},
+     {{"border", "none"}, {"color", "#E6E6E6"}, {"font-weight", "bold"}, {"font-size", "14px"}}},
+    {{"QuorGUIToolkit--CTabBar::tab:first"}, {{"margin-left", "15px"}, {"margin-right", "10px"}}},
+    {{"QuorGUIToolkit--CTabBar::tab:middle"}, {{"margin-right", "10px"}, {"margin-left", "10px"}}},
+    {{"QuorGUIToolkit--CTabBar::tab:last"}, {{"margin-left", "10px"}}},
 };
 
-const QVector<Rule> toolBoxSheetRules = {
+const QVector<SkinTest::SheetRule> toolBoxSheetRules = {
     {{"QuorGUIToolkit--CToolBox::tab", "QuorGUIToolkit--CCustomToolBox::tab"},
-     {"background-color: #2e3136", "color: #E6E6E6", "border-width: 0px 22px 0px 0px"}},
+     {{"background-color", "#2e3136"}, {"color", "#E6E6E6"}, {"border-width", "0px 22px 0px 0px"}}},
     {{"QuorGUIToolkit--CToolBox::tab:selected", "QuorGUIToolkit--CCustomToolBox::tab:selected"},
-     {"background-color: #2e3136", "color: #E6E6E6"}},
+     {{"background-color", "#2e3136"}, {"color", "#E6E6E6"}}},
     {{"QuorGUIToolkit--CToolBox::tab:hover", "QuorGUIToolkit--CCustomToolBox::tab:hover"},
-     {"background-color: #1d2024", "color: #E6E6E6"}},
+     {{"background-color", "#1d2024"}, {"color", "#E6E6E6"}}},
     {{"QuorGUIToolkit--CToolBox QToolBoxButton", "QuorGUIToolkit--CCustomToolBox QuorGUIToolkit--CToolBoxButton"},
-     {"min-height: 40px"}},
+     {{"min-height", "40px"}}},
     {{"QuorGUIToolkit--CToolBox QScrollArea", "QuorGUIToolkit--CCustomToolBox QScrollArea"},
-     {"background-color: transparent", "border: none"}},
+     {{"background-color", "transparent"}, {"border", "none"}}},
 };
 
 // ---- Tab bars -------------------------------------------------------------------
@@ -313,7 +273,7 @@ struct ToolBoxWindow
 
 } // namespace
 
-Q_DECLARE_METATYPE(QVector<Rule>)
+Q_DECLARE_METATYPE(QVector<SkinTest::SheetRule>)
 
 class Tabs : public QObject
 {
@@ -335,7 +295,7 @@ private slots:
     void sheetRules_data()
     {
         QTest::addColumn<QString>("sheet");
-        QTest::addColumn<QVector<Rule>>("expected");
+        QTest::addColumn<QVector<SkinTest::SheetRule>>("expected");
         QTest::newRow("Tab.qss") << QStringLiteral("Tab.qss") << tabSheetRules;
         QTest::newRow("ToolBox.qss") << QStringLiteral("ToolBox.qss") << toolBoxSheetRules;
     }
@@ -346,14 +306,8 @@ private slots:
     void sheetRules()
     {
         QFETCH(QString, sheet);
-        QFETCH(QVector<Rule>, expected);
-        const QVector<Rule> rules = parseRules(SkinHost::readSheet(sheet));
-        QCOMPARE(rules.size(), expected.size());
-        for (int i = 0; i < rules.size(); ++i) {
-            const QString where = QStringLiteral("rule %1: %2").arg(i + 1).arg(describe(rules[i]));
-            QVERIFY2(rules[i].selectors == expected[i].selectors, qPrintable(where));
-            QVERIFY2(rules[i].declarations == expected[i].declarations, qPrintable(where));
-        }
+        QFETCH(QVector<SkinTest::SheetRule>, expected);
+        SKIN_COMPARE_RULES(SkinTest::sheetRules(SkinHost::readSheet(sheet)), expected);
     }
 
     void toolBoxSheetHasNoComments()

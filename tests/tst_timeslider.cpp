@@ -5,6 +5,7 @@
 // and the host's zoom picture, which the host installation provides.
 
 #include "QuorGUIToolkit.h"
+#include "SheetRules.h"
 #include "SkinHost.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,38 +34,10 @@ QImage picture(const QString &file)
 
 // ---- The sheet's rules -------------------------------------------------------
 
-struct Rule
-{
-    QStringList selectors;
-    QVector<QPair<QString, QString>> declarations;
-};
-
-// Rules in file order; white space inside a value is one space.
-QVector<Rule> parseSheet(QString text)
-{
-    text.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
-    QVector<Rule> rules;
-    const QRegularExpression block(QStringLiteral("([^{}]*)\\{([^}]*)\\}"));
-    for (auto it = block.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        Rule rule;
-        for (const QString &selector : match.captured(1).split(QLatin1Char(',')))
-            rule.selectors.append(selector.simplified());
-        for (const QString &declaration : match.captured(2).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            if (declaration.trimmed().isEmpty())
-                continue;
-            const int colon = declaration.indexOf(QLatin1Char(':'));
-            rule.declarations.append({declaration.left(colon).trimmed(), declaration.mid(colon + 1).simplified()});
-        }
-        rules.append(rule);
-    }
-    return rules;
-}
-
 // The time bar's rules as its design gives them.
-const QVector<Rule> &designedRules()
+const QVector<SkinTest::SheetRule> &designedRules()
 {
-    static const QVector<Rule> rules = {
+    static const QVector<SkinTest::SheetRule> rules = {
         {{"QuorGUIToolkit--CSingleChartView"},
          {{"qproperty-m_pixGroove", "url(:/QuorGUIToolkit/Timeslider/Images/Timeslider/SliderBar.png)"},
           {"qproperty-m_pixTag", "url(:/QuorGUIToolkit/Timeslider/Images/Timeslider/Tag.png)"}}},
@@ -278,12 +250,7 @@ private slots:
 
     void sheetHasTheDesignedRules()
     {
-        const QVector<Rule> rules = parseSheet(SkinHost::readSheet(QStringLiteral("TimeSlider.qss")));
-        QCOMPARE(rules.size(), designedRules().size());
-        for (int i = 0; i < rules.size(); ++i) {
-            QCOMPARE(rules[i].selectors, designedRules()[i].selectors);
-            QCOMPARE(rules[i].declarations, designedRules()[i].declarations);
-        }
+        SKIN_COMPARE_RULES(SkinTest::sheetRules(SkinHost::readSheet(QStringLiteral("TimeSlider.qss"))), designedRules());
     }
 
     // The family's directory has a lower-case s, unlike the sheet's name, and

@@ -2,14 +2,17 @@
 
 // A sheet read as its rules, independently of Qt's style-sheet engine: each
 // rule's selectors and its declarations in file order, runs of white space
-// inside a selector or value folded to one space. Tests compare a sheet with
-// the rules it is meant to hold.
+// inside a selector or value folded to one space and a font family's own
+// quotation marks dropped. Tests compare a sheet with the rules it is meant
+// to hold, written out in the test either as SheetRule values or as text (see
+// ruleTable).
 
 #include <QPair>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <QtTest>
 
 namespace SkinTest {
 
@@ -29,10 +32,42 @@ inline QString foldSpaces(const QString &text)
     return text.simplified();
 }
 
+inline QStringList readSelectors(const QString &text)
+{
+    QStringList selectors;
+    for (const QString &selector : text.split(QLatin1Char(',')))
+        selectors.append(foldSpaces(selector));
+    return selectors;
+}
+
+// The declarations of a block "property: value; ...". A declaration without
+// a colon comes back as a property without a value, so that a comparison
+// shows it.
+inline QVector<QPair<QString, QString>> readDeclarations(const QString &block)
+{
+    QVector<QPair<QString, QString>> declarations;
+    for (const QString &declaration : block.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (declaration.trimmed().isEmpty())
+            continue;
+        const int colon = declaration.indexOf(QLatin1Char(':'));
+        if (colon < 0) {
+            declarations.append({foldSpaces(declaration), QString()});
+            continue;
+        }
+        const QString property = declaration.left(colon).trimmed();
+        QString value = foldSpaces(declaration.mid(colon + 1));
+        if (property == QLatin1String("font-family") && value.size() >= 2 && value.startsWith(QLatin1Char('"'))
+            && value.endsWith(QLatin1Char('"')))
+            value = value.mid(1, value.size() - 2);
+        declarations.append({property, value});
+    }
+    return declarations;
+}
+
 // The rules of `sheet`, comments dropped. Text outside a rule comes back as a
-// rule without selectors holding that text as a property, a declaration
-// without a colon as a property without a value, and a last declaration
-// without its ";" as a property "missing ;", so that a comparison shows them.
+// rule without selectors holding that text as a property, and a last
+// declaration without its ";" as a property "missing ;", so that a comparison
+// shows them.
 inline QVector<SheetRule> sheetRules(QString sheet)
 {
     sheet.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"),
@@ -53,24 +88,34 @@ inline QVector<SheetRule> sheetRules(QString sheet)
             break;
         }
         SheetRule rule;
-        for (const QString &selector : sheet.mid(position, open - position).split(QLatin1Char(',')))
-            rule.selectors.append(foldSpaces(selector));
+        rule.selectors = readSelectors(sheet.mid(position, open - position));
         const QString block = sheet.mid(open + 1, close - open - 1);
         if (!block.trimmed().isEmpty() && !block.trimmed().endsWith(QLatin1Char(';')))
             rule.declarations.append({QStringLiteral("missing ;"), QString()});
-        for (const QString &declaration : block.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            if (declaration.trimmed().isEmpty())
-                continue;
-            const int colon = declaration.indexOf(QLatin1Char(':'));
-            if (colon < 0)
-                rule.declarations.append({foldSpaces(declaration), QString()});
-            else
-                rule.declarations.append({declaration.left(colon).trimmed(), foldSpaces(declaration.mid(colon + 1))});
-        }
+        rule.declarations += readDeclarations(block);
         rules.append(rule);
         position = close + 1;
     }
     return rules;
+}
+
+// Rules written as text, one a line or an entry: "selector, selector |
+// property: value; property: value". Empty lines are skipped.
+inline QVector<SheetRule> ruleTable(const QStringList &lines)
+{
+    QVector<SheetRule> rules;
+    for (const QString &line : lines) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const int bar = line.indexOf(QLatin1Char('|'));
+        rules.append(SheetRule{readSelectors(line.left(bar)), readDeclarations(line.mid(bar + 1))});
+    }
+    return rules;
+}
+
+inline QVector<SheetRule> ruleTable(const QString &table)
+{
+    return ruleTable(table.split(QLatin1Char('\n')));
 }
 
 inline QString describe(const SheetRule &rule)
@@ -82,4 +127,30 @@ inline QString describe(const SheetRule &rule)
         + QStringLiteral(" }");
 }
 
+// The first rule where `actual` and `expected` part, or where one runs out;
+// empty when they hold the same rules.
+inline QString firstDifference(const QVector<SheetRule> &actual, const QVector<SheetRule> &expected)
+{
+    for (int i = 0; i < qMin(actual.size(), expected.size()); ++i) {
+        if (!(actual[i] == expected[i]))
+            return QStringLiteral("rule %1 is %2\nexpected %3").arg(i + 1).arg(describe(actual[i]), describe(expected[i]));
+    }
+    if (actual.size() > expected.size())
+        return QStringLiteral("rule %1 is %2\nexpected no more rules").arg(expected.size() + 1).arg(describe(actual[expected.size()]));
+    if (actual.size() < expected.size())
+        return QStringLiteral("the sheet ends after %1 rules\nexpected rule %2: %3")
+            .arg(actual.size())
+            .arg(actual.size() + 1)
+            .arg(describe(expected[actual.size()]));
+    return QString();
+}
+
 } // namespace SkinTest
+
+// QCOMPARE-like check of a sheet's rules, naming the first rule that differs.
+#define SKIN_COMPARE_RULES(actual, expected)                                             \
+    do {                                                                                 \
+        const QString skinDifference_ = SkinTest::firstDifference((actual), (expected)); \
+        if (!skinDifference_.isEmpty())                                                  \
+            QFAIL(qPrintable(skinDifference_));                                          \
+    } while (false)
