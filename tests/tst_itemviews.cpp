@@ -32,7 +32,7 @@ const QVector<SkinTest::SheetRule> itemViewSheet = {
     {{"QuorGUIToolkit--CAbstractItemView::indicator"},
      {{"width", "24px"}, {"height", "24px"}}},
     {{"QuorGUIToolkit--CAbstractItemView"},
-     {{"font-family", "Microsoft YaHei"}, {"background-color", "#2E3136"}, {"border", "none"}, {"color", "#E6E6E6"}, {"icon-size", "24px 24px"}, {"show-decoration-selected", "1"}}},
+     {{"font-family", "\"Microsoft YaHei\""}, {"background-color", "#2E3136"}, {"border", "none"}, {"color", "#E6E6E6"}, {"icon-size", "24px 24px"}, {"show-decoration-selected", "1"}}},
     {{"QuorGUIToolkit--CAbstractItemView::item", "QuorGUIToolkit--CAbstractItemView::branch"},
      {{"height", "32px"}, {"border", "none"}, {"padding-left", "6px"}}},
     {{"QuorGUIToolkit--CAbstractItemView::item:hover", "QuorGUIToolkit--CAbstractItemView::item:selected", "QuorGUIToolkit--CAbstractItemView::branch:hover", "QuorGUIToolkit--CAbstractItemView::branch:selected"},
@@ -52,7 +52,7 @@ const QVector<SkinTest::SheetRule> itemViewSheet = {
     {{"QuorGUIToolkit--CHeaderView::section:last"},
      {{"border", "none"}, {"border-bottom", "1px solid #212529"}}},
     {{"QuorGUIToolkit--CTableView"},
-     {{"font-family", "Microsoft YaHei"}, {"background-color", "#20262E"}, {"border", "1px solid #20262E"}}},
+     {{"font-family", "\"Microsoft YaHei\""}, {"background-color", "#20262E"}, {"border", "1px solid #20262E"}}},
     {{"QuorGUIToolkit--CTableView::item"},
      {{"border-bottom", "1px solid #212529"}, {"padding-left", "12px"}}},
     {{"QuorGUIToolkit--CTableView::item:hover", "QuorGUIToolkit--CTableView::branch:hover"},
@@ -68,7 +68,7 @@ const QVector<SkinTest::SheetRule> itemViewSheet = {
     {{"QuorGUIToolkit--CTreeView QuorGUIToolkit--CHeaderView::section"},
      {{"color", "#E7F2FF"}, {"background-color", "#1A1F26"}, {"border", "none"}, {"padding", "14px 0 -10px 52px"}}},
     {{"QuorGUIToolkit--CTreeView"},
-     {{"font-family", "Microsoft YaHei"}, {"color", "#E6E6E6"}}},
+     {{"font-family", "\"Microsoft YaHei\""}, {"color", "#E6E6E6"}}},
     {{"QuorGUIToolkit--CTreeView::branch:hover", "QuorGUIToolkit--CTreeView::branch:selected", "QuorGUIToolkit--CTreeView::item:hover", "QuorGUIToolkit--CTreeView::item:selected"},
      {{"background", "#232629"}, {"font-weight", "bold"}, {"color", "#FFFFFF"}}},
     {{"QuorGUIToolkit--CListView::item:hover", "QuorGUIToolkit--CListView::item:selected"},
@@ -80,7 +80,7 @@ const QVector<SkinTest::SheetRule> itemViewSheet = {
     {{"QuorGUIToolkit--CTreeTableView::item:hover", "QuorGUIToolkit--CTreeTableView::item:selected"},
      {{"font-weight", "bold"}, {"color", "#E6E6E6"}}},
     {{"QuorGUIToolkit--CHeaderView"},
-     {{"font-family", "Microsoft YaHei"}}},
+     {{"font-family", "\"Microsoft YaHei\""}}},
     {{"QuorGUIToolkit--CHeaderView::down-arrow"},
      {{"image", "url(:/QuorGUIToolkit/Tree/Images/Tree/HeaderArrowUp.svg)"}, {"position", "right"}}},
     {{"QuorGUIToolkit--CHeaderView::up-arrow"},
@@ -100,7 +100,7 @@ const QVector<SkinTest::SheetRule> itemViewSheet = {
     {{"QuorGUIToolkit--CHeaderShowWidget #m_pTreeView::item"},
      {{"border-bottom", "none"}, {"border-left", "none"}, {"padding-left", "16px"}}},
     {{"QuorGUIToolkit--CBlankPage QLabel#m_pNoDataLabel"},
-     {{"font-family", "Microsoft YaHei"}, {"font-weight", "bold"}, {"font-size", "12px"}, {"color", "#808080"}}}
+     {{"font-family", "\"Microsoft YaHei\""}, {"font-weight", "bold"}, {"font-size", "12px"}, {"color", "#808080"}}}
 };
 
 // ---- Colours of the item-view sheet and its neighbours ---------------------

@@ -2,10 +2,10 @@
 
 // A sheet read as its rules, independently of Qt's style-sheet engine: each
 // rule's selectors and its declarations in file order, runs of white space
-// inside a selector or value folded to one space and a font family's own
-// quotation marks dropped. Tests compare a sheet with the rules it is meant
-// to hold, written out in the test either as SheetRule values or as text (see
-// ruleTable).
+// inside a selector or value folded to one space. Quotation marks are kept:
+// how a font family is written is part of the sheet. Tests compare a sheet
+// with the rules it is meant to hold, written out in the test either as
+// SheetRule values or as text (see ruleTable).
 
 #include <QPair>
 #include <QRegularExpression>
@@ -54,12 +54,7 @@ inline QVector<QPair<QString, QString>> readDeclarations(const QString &block)
             declarations.append({foldSpaces(declaration), QString()});
             continue;
         }
-        const QString property = declaration.left(colon).trimmed();
-        QString value = foldSpaces(declaration.mid(colon + 1));
-        if (property == QLatin1String("font-family") && value.size() >= 2 && value.startsWith(QLatin1Char('"'))
-            && value.endsWith(QLatin1Char('"')))
-            value = value.mid(1, value.size() - 2);
-        declarations.append({property, value});
+        declarations.append({declaration.left(colon).trimmed(), foldSpaces(declaration.mid(colon + 1))});
     }
     return declarations;
 }
