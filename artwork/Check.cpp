@@ -158,6 +158,12 @@ QString hex(QRgb rgb)
 
 } // namespace
 
+QString collectionDescriptionFile(const QString &description, const QString &imagesDir, const QString &sourceDir)
+{
+    return description.startsWith(QLatin1String("Images/")) ? imagesDir + description.mid(6)
+                                                            : sourceDir + QLatin1Char('/') + description;
+}
+
 QImage renderAtOneX(const Inventory::Entry &entry, const QString &file)
 {
     QByteArray data;
@@ -268,7 +274,7 @@ QStringList checkTree(const CheckOptions &options)
         QString problem = checkFormat(entry, data);
         if (problem.isEmpty() && entry.isCopy()) {
             QByteArray twin;
-            const QString twinFile = options.imagesDir + QLatin1Char('/') + entry.copyOf().mid(7);
+            const QString twinFile = options.imagesDir + QLatin1Char('/') + entry.copyOfImagePath();
             if (!readFile(twinFile, &twin) || twin != data)
                 problem = QStringLiteral("not a byte copy of %1").arg(entry.copyOf());
         } else if (problem.isEmpty() && entry.isDrawn()) {
@@ -294,9 +300,7 @@ QStringList checkTree(const CheckOptions &options)
             problems << name + QStringLiteral(": not in the inventory");
     }
     for (const QString &description : descriptions) {
-        const QString file = description.startsWith(QLatin1String("Images/"))
-                                 ? options.imagesDir + description.mid(6)
-                                 : options.sourceDir + QLatin1Char('/') + description;
+        const QString file = collectionDescriptionFile(description, options.imagesDir, options.sourceDir);
         QByteArray committed;
         if (!readFile(file, &committed)
             || committed != Inventory::collectionDescriptionText(entries, description).toUtf8())

@@ -21,6 +21,10 @@ struct CheckOptions
     int tolerance = 2;   // largest per-channel difference from a recipe
 };
 
+// Where a collection description the inventory places lies: the image
+// collection's below `imagesDir`, the sheets' below `sourceDir`.
+QString collectionDescriptionFile(const QString &description, const QString &imagesDir, const QString &sourceDir);
+
 // Every problem found, one line each, "Family/file: what is wrong".
 QStringList checkTree(const CheckOptions &options);
 

@@ -120,7 +120,7 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
         if (!entry.isCopy() || !selected(entry.imagePath(), families))
             continue;
         QByteArray data;
-        if (!readFile(imagesDir + QLatin1Char('/') + entry.copyOf().mid(7), &data))
+        if (!readFile(imagesDir + QLatin1Char('/') + entry.copyOfImagePath(), &data))
             problems << entry.imagePath() + QStringLiteral(": twin %1 is missing").arg(entry.copyOf());
         else if (!writeFile(imagesDir + QLatin1Char('/') + entry.imagePath(), data))
             problems << entry.imagePath() + QStringLiteral(": cannot write the file");
@@ -128,9 +128,7 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
             ++written;
     }
     for (const QString &description : Inventory::collectionDescriptions(entries)) {
-        const QString file = description.startsWith(QLatin1String("Images/"))
-                                 ? imagesDir + description.mid(6)
-                                 : sourceDir + QLatin1Char('/') + description;
+        const QString file = collectionDescriptionFile(description, imagesDir, sourceDir);
         if (!writeFile(file, Inventory::collectionDescriptionText(entries, description).toUtf8()))
             problems << description + QStringLiteral(": cannot write the file");
     }

@@ -28,6 +28,8 @@ struct Entry
     bool isCopy() const { return origin.startsWith(QLatin1String("copy:")); }
     bool isDrawn() const { return origin == QLatin1String("recipe"); }
     QString copyOf() const { return isCopy() ? origin.mid(5) : QString(); }
+    // The twin's path below Images/; empty unless this is a copy.
+    QString copyOfImagePath() const { return copyOf().startsWith(QLatin1String("Images/")) ? copyOf().mid(7) : QString(); }
     // The path below Images/ ("Button/Button.png"); empty for sheets.
     QString imagePath() const;
     // The .qrc file (below the repository root) that places this entry.

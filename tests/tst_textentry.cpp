@@ -52,6 +52,17 @@ QWidget *makeField(const QString &className, QWidget *parent)
     return field;
 }
 
+// The part of a field that holds its text: the field itself, or the search
+// field's inner line edit.
+QWidget *makeTextPart(const QString &className, QWidget *parent)
+{
+    if (className != QLatin1String("CSearchLineEdit"))
+        return makeField(className, parent);
+    auto *search = new CSearchLineEdit(parent);
+    search->setGeometry(8, 8, 180, 30);
+    return search->lineEdit();
+}
+
 // Renders `widget` (inside a window) in `states`: "hover", "focus",
 // "pressed", "disabled", joined by "+".
 QImage renderIn(QWidget *widget, const QString &states)
@@ -351,14 +362,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QMargins, inset);
         QWidget window;
-        QLineEdit *edit = nullptr;
-        if (className == QLatin1String("CSearchLineEdit")) {
-            auto *search = new CSearchLineEdit(&window);
-            search->setGeometry(8, 8, 180, 30);
-            edit = search->lineEdit();
-        } else {
-            edit = static_cast<QLineEdit *>(makeField(className, &window));
-        }
+        auto *edit = static_cast<QLineEdit *>(makeTextPart(className, &window));
         if (!status.isEmpty())
             setStatus(edit, "LineEditStatus", status);
         renderIn(edit, states);
@@ -387,14 +391,7 @@ private slots:
         QFETCH(QString, className);
         QFETCH(QString, family);
         QWidget window;
-        QWidget *field = nullptr;
-        if (className == QLatin1String("CSearchLineEdit")) {
-            auto *search = new CSearchLineEdit(&window);
-            search->setGeometry(8, 8, 180, 30);
-            field = search->lineEdit();
-        } else {
-            field = makeField(className, &window);
-        }
+        QWidget *field = makeTextPart(className, &window);
         SkinTest::render(field);
         QCOMPARE(field->font().family(), family);
         QCOMPARE(field->font().pixelSize(), 12);

@@ -101,10 +101,7 @@ QString SkinHost::readSheet(const QString &sheetName)
 
 QString SkinHost::combinedStyleSheet()
 {
-    QString combined;
-    for (const QString &name : sheetOrder())
-        combined += readSheet(name) + QLatin1Char('\n');
-    return combined;
+    return combinedStyleSheet(QString());
 }
 
 QString SkinHost::readSheet(const QString &sheetName, const QString &folder)
