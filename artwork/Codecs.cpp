@@ -277,6 +277,14 @@ double deflatedSizeAfter(const std::vector<unsigned char> &chosen, const std::ve
     return double(size);
 }
 
+// Brute force on each row alone: the bytes that deflate smallest by
+// themselves. Often better than the above on small pictures, where zlib's
+// greedy matches over the rows before mislead it.
+double deflatedSizeAlone(const std::vector<unsigned char> &, const std::vector<unsigned char> &row)
+{
+    return deflatedSizeAfter({}, row);
+}
+
 // The row's bytes' Shannon entropy, in bits.
 double rowEntropy(const std::vector<unsigned char> &, const std::vector<unsigned char> &row)
 {
@@ -292,10 +300,10 @@ double rowEntropy(const std::vector<unsigned char> &, const std::vector<unsigned
 
 // Tries every filter strategy: each fixed filter and libpng's minimum sum
 // (libpng filters, also every pass of an interlaced file), and for files
-// without interlacing row-by-row entropy and brute force. Each candidate's
-// rows are deflated by zopfli, the smallest few again with other block
-// splitting settings, and the smallest file is kept. Chunks, pixels and
-// their order stay libpng's.
+// without interlacing row-by-row entropy and two kinds of brute force. Each
+// candidate's rows are deflated by zopfli, the smallest few again with other
+// block splitting settings, and the smallest file is kept. Chunks, pixels
+// and their order stay libpng's.
 bool encodePreparedPng(const PngRows &picture, const PngCompression &options, QByteArray *out, QString *error)
 {
     const int strategies[] = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH,
@@ -323,6 +331,7 @@ bool encodePreparedPng(const PngRows &picture, const PngCompression &options, QB
     if (!picture.format.interlaced) {
         candidates.push_back(filteredRowByRow(picture, rowEntropy));
         candidates.push_back(filteredRowByRow(picture, deflatedSizeAfter));
+        candidates.push_back(filteredRowByRow(picture, deflatedSizeAlone));
     }
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());

@@ -1,13 +1,15 @@
 // corveth-bench: what the skin costs a host. Every figure is a ratio of two
-// costs measured in the same run (absolute times on a shared machine mean
-// little): the skin against an empty plugin, styled widgets against the same
-// widgets unstyled, many widgets against few, committed PNG bytes against
-// the encoder's floor. It measures and reports; it asserts nothing.
+// costs measured in the same run, side by side (absolute times on a shared
+// machine mean little): the skin against an empty plugin, the skin's sheets
+// against Qt's style-sheet engine at its least (a sheet of one rule that
+// matches nothing) on the same widgets, many widgets against few. A second
+// mode measures the committed PNG files against a floor found without the
+// artwork encoder. It measures and reports; it asserts nothing.
 
-#include "Codecs.h"
 #include "GalleryPage.h"
 #include "ISkinInterface.h"
 #include "Inventory.h"
+#include "PngFloor.h"
 #include "QuorGUIToolkit.h"
 #include "SkinHost.h"
 
@@ -31,17 +33,27 @@ namespace {
 struct Figure
 {
     QString name;
-    double ratio;
+    double ratio;     // the median of the runs' ratios
+    double low = 0;   // the smallest and largest of them (0: one measurement)
+    double high = 0;
     QString against;
-    QString detail;  // the two measurements behind the ratio
+    QString detail;   // the measurements behind the ratio
 };
 
 QVector<Figure> figures;
 
-void report(const QString &name, double ratio, const QString &against, const QString &detail)
+void report(const QString &name, double ratio, const QString &against, const QString &detail, double low = 0,
+            double high = 0)
 {
-    figures.append({name, ratio, against, detail});
+    figures.append({name, ratio, low, high, against, detail});
     QTextStream(stderr) << "  " << name << ": " << QString::number(ratio, 'f', 2) << Qt::endl;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Median wall time of `runs` calls, in microseconds.
@@ -113,6 +125,11 @@ void polishAll(QWidget *root)
         child->ensurePolished();
 }
 
+// The sheet Qt's style-sheet engine costs least with: one rule that matches
+// no widget. Applying it still replaces the style of every widget with the
+// engine's and polishes each against the (empty) set of rules that match.
+const QString nothingMatches = QStringLiteral("QWidget#corvethBenchNoSuchWidget { color: red; }");
+
 struct StylingCosts
 {
     double apply = 0;    // sheet applied to built widgets, all polished
@@ -120,61 +137,67 @@ struct StylingCosts
     double reapply = 0;  // the sheet applied again
 };
 
-// Builds the widgets, applies `sheet` to the application (an empty sheet:
-// Qt's own style, the widgets re-polished instead), paints them, applies
-// again. Medians of `runs` fresh builds.
-StylingCosts stylingCosts(const std::function<QWidget *()> &build, const QString &sheet, int runs)
+// Builds the widgets under Qt's own style, applies `sheet` to the
+// application, paints them, applies the sheet again (a changed text, so that
+// Qt applies it), in microseconds.
+StylingCosts stylingOnce(const std::function<QWidget *()> &build, const QString &sheet)
 {
-    std::vector<double> apply, paint, reapply;
-    for (int run = 0; run < runs; ++run) {
-        qApp->setStyleSheet(QString());
-        QWidget *widget = build();
-        widget->resize(widget->sizeHint());
-        QElapsedTimer timer;
-        timer.start();
-        if (sheet.isEmpty()) {
-            // What applying a sheet does besides parsing: every widget re-polished.
-            for (QWidget *child : widget->findChildren<QWidget *>())
-                widget->style()->polish(child);
-        } else {
-            qApp->setStyleSheet(sheet);
-        }
-        polishAll(widget);
-        apply.push_back(timer.nsecsElapsed() / 1000.0);
-        timer.restart();
-        QImage target(widget->size(), QImage::Format_ARGB32_Premultiplied);
-        widget->render(&target);
-        paint.push_back(timer.nsecsElapsed() / 1000.0);
-        timer.restart();
-        if (sheet.isEmpty()) {
-            for (QWidget *child : widget->findChildren<QWidget *>())
-                widget->style()->polish(child);
-        } else {
-            qApp->setStyleSheet(sheet + QLatin1Char(' '));  // a changed text, so Qt applies it
-        }
-        polishAll(widget);
-        reapply.push_back(timer.nsecsElapsed() / 1000.0);
-        delete widget;
-    }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
+    StylingCosts costs;
     qApp->setStyleSheet(QString());
-    return {median(apply), median(paint), median(reapply)};
+    QWidget *widget = build();
+    widget->resize(widget->sizeHint());
+    QElapsedTimer timer;
+    timer.start();
+    qApp->setStyleSheet(sheet);
+    polishAll(widget);
+    costs.apply = timer.nsecsElapsed() / 1000.0;
+    timer.restart();
+    QImage target(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    widget->render(&target);
+    costs.paint = timer.nsecsElapsed() / 1000.0;
+    timer.restart();
+    qApp->setStyleSheet(sheet + QLatin1Char(' '));
+    polishAll(widget);
+    costs.reapply = timer.nsecsElapsed() / 1000.0;
+    delete widget;
+    qApp->setStyleSheet(QString());
+    return costs;
 }
 
+// `runs` pairs, the skin's sheets and the sheet that matches nothing on fresh
+// builds of the same widgets, alternating which goes first. Each pair gives
+// one ratio per figure, so a change of the machine's load between pairs
+// cancels out; the figures are the ratios' median, minimum and maximum.
 void reportStyling(const QString &what, const std::function<QWidget *()> &build, const QString &skin, int runs)
 {
-    const StylingCosts plain = stylingCosts(build, QString(), runs);
-    const StylingCosts styled = stylingCosts(build, skin, runs);
-    const QString against = QStringLiteral("the same widgets unstyled");
-    report(what + QStringLiteral(": apply and polish"), styled.apply / plain.apply, against,
-           microseconds(styled.apply) + QStringLiteral(" / ") + microseconds(plain.apply));
-    report(what + QStringLiteral(": first paint"), styled.paint / plain.paint, against,
-           microseconds(styled.paint) + QStringLiteral(" / ") + microseconds(plain.paint));
-    report(what + QStringLiteral(": apply again"), styled.reapply / plain.reapply, against,
-           microseconds(styled.reapply) + QStringLiteral(" / ") + microseconds(plain.reapply));
+    stylingOnce(build, skin);  // fonts, icons and caches, not measured
+    stylingOnce(build, nothingMatches);
+    std::vector<double> ratios[3], skinTimes[3], baseTimes[3];
+    for (int run = 0; run < runs; ++run) {
+        StylingCosts styled, base;
+        if (run % 2) {
+            base = stylingOnce(build, nothingMatches);
+            styled = stylingOnce(build, skin);
+        } else {
+            styled = stylingOnce(build, skin);
+            base = stylingOnce(build, nothingMatches);
+        }
+        const double s[3] = {styled.apply, styled.paint, styled.reapply};
+        const double b[3] = {base.apply, base.paint, base.reapply};
+        for (int i = 0; i < 3; ++i) {
+            ratios[i].push_back(s[i] / b[i]);
+            skinTimes[i].push_back(s[i]);
+            baseTimes[i].push_back(b[i]);
+        }
+    }
+    const QString names[3] = {QStringLiteral(": apply and polish"), QStringLiteral(": first paint"),
+                              QStringLiteral(": apply again")};
+    const QString against = QStringLiteral("one rule that matches nothing, same widgets");
+    for (int i = 0; i < 3; ++i)
+        report(what + names[i], median(ratios[i]), against,
+               microseconds(median(skinTimes[i])) + QStringLiteral(" / ") + microseconds(median(baseTimes[i])),
+               *std::min_element(ratios[i].begin(), ratios[i].end()),
+               *std::max_element(ratios[i].begin(), ratios[i].end()));
 }
 
 void measureFamilies(const QString &skin, int runs)
@@ -209,43 +232,59 @@ QWidget *mixedWidgets(int count)
     return root;
 }
 
-// Polishing cost per widget, styled over unstyled, as the set grows; and
+// The skin's cost as the set of widgets grows, against the engine's own; and
 // the two orders a host can choose: sheet first, or widgets first.
-void measureGrowth(const QString &skin)
+void measureGrowth(const QString &skin, int runs)
 {
     const int counts[] = {100, 1000, 10000};
     double styledFirst = 0, styledLast = 0;
     for (const int count : counts) {
-        const int runs = count >= 10000 ? 1 : 3;
-        const StylingCosts plain = stylingCosts([count] { return mixedWidgets(count); }, QString(), runs);
-        const StylingCosts styled = stylingCosts([count] { return mixedWidgets(count); }, skin, runs);
-        report(QStringLiteral("%1 mixed widgets: apply and polish").arg(count), styled.apply / plain.apply,
-               QStringLiteral("the same widgets unstyled"),
-               microseconds(styled.apply) + QStringLiteral(" / ") + microseconds(plain.apply));
+        const int pairs = count >= 10000 ? qMax(1, runs / 8) : count >= 1000 ? qMax(1, runs / 2) : runs;
+        std::vector<double> ratios, styledTimes, baseTimes;
+        for (int run = 0; run < pairs; ++run) {
+            const double styled = stylingOnce([count] { return mixedWidgets(count); }, skin).apply;
+            const double base = stylingOnce([count] { return mixedWidgets(count); }, nothingMatches).apply;
+            ratios.push_back(styled / base);
+            styledTimes.push_back(styled);
+            baseTimes.push_back(base);
+        }
+        report(QStringLiteral("%1 mixed widgets: apply and polish").arg(count), median(ratios),
+               QStringLiteral("one rule that matches nothing, same widgets"),
+               microseconds(median(styledTimes)) + QStringLiteral(" / ") + microseconds(median(baseTimes)),
+               *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
         if (count == counts[0])
-            styledFirst = styled.apply;
-        styledLast = styled.apply;
+            styledFirst = median(styledTimes);
+        styledLast = median(styledTimes);
 
         if (count == 1000) {
             // Sheet first: each widget is polished once, as it is built.
-            const double sheetFirst = medianMicroseconds(3, [&] {
+            std::vector<double> orderRatios, firstTimes, lastTimes;
+            for (int run = 0; run < pairs; ++run) {
+                QElapsedTimer timer;
+                timer.start();
                 qApp->setStyleSheet(skin);
                 QWidget *widgets = mixedWidgets(count);
                 polishAll(widgets);
+                const double sheetFirst = timer.nsecsElapsed() / 1000.0;
                 delete widgets;
                 qApp->setStyleSheet(QString());
-            });
-            const double widgetsFirst = medianMicroseconds(3, [&] {
-                QWidget *widgets = mixedWidgets(count);
+                timer.restart();
+                widgets = mixedWidgets(count);
                 polishAll(widgets);
                 qApp->setStyleSheet(skin);
                 polishAll(widgets);
+                const double widgetsFirst = timer.nsecsElapsed() / 1000.0;
                 delete widgets;
                 qApp->setStyleSheet(QString());
-            });
-            report(QStringLiteral("1000 widgets built after the sheet"), sheetFirst / widgetsFirst,
+                orderRatios.push_back(sheetFirst / widgetsFirst);
+                firstTimes.push_back(sheetFirst);
+                lastTimes.push_back(widgetsFirst);
+            }
+            report(QStringLiteral("1000 widgets built after the sheet"), median(orderRatios),
                    QStringLiteral("the sheet applied after the widgets"),
-                   microseconds(sheetFirst) + QStringLiteral(" / ") + microseconds(widgetsFirst));
+                   microseconds(median(firstTimes)) + QStringLiteral(" / ") + microseconds(median(lastTimes)),
+                   *std::min_element(orderRatios.begin(), orderRatios.end()),
+                   *std::max_element(orderRatios.begin(), orderRatios.end()));
         }
     }
     const double growth = styledLast / styledFirst;
@@ -257,16 +296,13 @@ void measureGrowth(const QString &skin)
 
 // ---- Resource payload ------------------------------------------------------
 
-void measurePayload(const Artwork::PngCompression &floorOptions)
+void measurePayload()
 {
     QHash<QString, qint64> bytesByFormat;
-    QVector<Inventory::Entry> pngs;
     const QString root = Inventory::sourceDir() + QLatin1Char('/');
     for (const Inventory::Entry &entry : Inventory::resources()) {
         const QString kind = entry.isSheet() ? QStringLiteral("sheets") : entry.format.section(QLatin1Char('-'), 0, 0);
         bytesByFormat[kind] += QFile(root + entry.source).size();
-        if (entry.isPng())
-            pngs.append(entry);
     }
     qint64 total = 0;
     for (auto it = bytesByFormat.cbegin(); it != bytesByFormat.cend(); ++it)
@@ -277,51 +313,59 @@ void measurePayload(const Artwork::PngCompression &floorOptions)
         report(QStringLiteral("payload: %1").arg(kind), double(bytesByFormat[kind]) / total,
                QStringLiteral("all %1 bytes of the collections' sources").arg(total),
                QStringLiteral("%1 bytes").arg(bytesByFormat[kind]));
+}
 
-    // The floor: each PNG's pixels re-encoded in its own format with zopfli
-    // at its strongest over every filter strategy.
-    QVector<qint64> committed(pngs.size()), floor(pngs.size());
-    std::atomic<int> next{0};
-    std::vector<std::thread> workers;
-    for (unsigned i = 0; i < qMax(1u, std::thread::hardware_concurrency()); ++i)
-        workers.emplace_back([&] {
-            for (int k = next++; k < pngs.size(); k = next++) {
-                QFile file(root + pngs[k].source);
-                file.open(QIODevice::ReadOnly);
-                const QByteArray data = file.readAll();
-                committed[k] = data.size();
-                QImage image;
-                Artwork::PngHeader header;
-                QString error;
-                Artwork::decodePng(data, &image, &header, &error);
-                Artwork::PngFormat format;
-                format.colourType = header.colourType == 3 ? Artwork::PngColourType::Indexed
-                                    : header.colourType == 2 ? Artwork::PngColourType::Rgb
-                                                              : Artwork::PngColourType::Rgba;
-                format.bitDepth = header.bitDepth;
-                format.interlaced = header.interlaced;
-                QByteArray smallest;
-                floor[k] = Artwork::encodePng(image, format, &smallest, &error, floorOptions) ? smallest.size() : data.size();
-            }
-        });
-    for (std::thread &worker : workers)
-        worker.join();
-    qint64 committedTotal = 0, floorTotal = 0;
-    int worst = 0;
-    for (int k = 0; k < pngs.size(); ++k) {
-        committedTotal += committed[k];
-        floorTotal += floor[k];
-        if (double(committed[k]) / floor[k] > double(committed[worst]) / floor[worst])
-            worst = k;
+// ---- The PNG floor ---------------------------------------------------------
+
+// Each committed PNG against the smallest file of the same format and pixels
+// found without the artwork encoder. Returns 2 when a file has no floor.
+int measurePngFloor(const PngFloor::Options &options, QTextStream &out)
+{
+    QVector<QPair<QString, QString>> files;
+    const QString root = Inventory::sourceDir() + QLatin1Char('/');
+    for (const Inventory::Entry &entry : Inventory::resources())
+        if (entry.isPng())
+            files.append({entry.imagePath(), root + entry.source});
+    QElapsedTimer timer;
+    timer.start();
+    const QVector<PngFloor::File> results = PngFloor::measure(files, options);
+    const double seconds = timer.elapsed() / 1000.0;
+    qint64 committed = 0, floor = 0;
+    int failed = 0;
+    QVector<PngFloor::File> ranked;
+    for (const PngFloor::File &file : results) {
+        if (!file.problem.isEmpty()) {
+            QTextStream(stderr) << "corveth-bench: " << file.imagePath << ": " << file.problem << Qt::endl;
+            ++failed;
+            continue;
+        }
+        committed += file.committed;
+        floor += file.floor;
+        ranked.append(file);
     }
-    report(QStringLiteral("PNG bytes, all %1 files").arg(pngs.size()), double(committedTotal) / floorTotal,
-           QStringLiteral("zopfli's floor (%1 iterations, unlimited block splits) over every filter strategy")
-               .arg(floorOptions.iterations),
-           QStringLiteral("%1 / %2 bytes").arg(committedTotal).arg(floorTotal));
-    if (!pngs.isEmpty())
-        report(QStringLiteral("PNG bytes, largest excess: %1").arg(pngs[worst].imagePath()),
-               double(committed[worst]) / floor[worst], QStringLiteral("that file's floor"),
-               QStringLiteral("%1 / %2 bytes").arg(committed[worst]).arg(floor[worst]));
+    std::stable_sort(ranked.begin(), ranked.end(), [](const PngFloor::File &a, const PngFloor::File &b) {
+        return double(a.committed) / a.floor > double(b.committed) / b.floor;
+    });
+    out << "PNG floor: zopflipng --iterations=" << options.iterations
+        << " --filters=01234mepb (colour type, bit depth, palette and chunks kept) for files without interlacing,"
+           " this program's own filters and zopfli at the same iterations for interlaced files;"
+           " every candidate decoded by Qt and compared pixel by pixel"
+        << Qt::endl;
+    out << QStringLiteral("%1 files, %2 jobs, %3 s").arg(results.size()).arg(options.jobs).arg(seconds, 0, 'f', 0)
+        << Qt::endl;
+    if (floor > 0)
+        out << QStringLiteral("all: %1 / %2 bytes = %3 x the floor")
+                   .arg(committed).arg(floor).arg(double(committed) / floor, 0, 'f', 4)
+            << Qt::endl;
+    out << "largest excesses:" << Qt::endl;
+    for (int k = 0; k < ranked.size() && k < 10; ++k)
+        out << QStringLiteral("  %1  %2 / %3 bytes = %4 x (%5)")
+                   .arg(ranked[k].imagePath, -40).arg(ranked[k].committed).arg(ranked[k].floor)
+                   .arg(double(ranked[k].committed) / ranked[k].floor, 0, 'f', 3).arg(ranked[k].how)
+            << Qt::endl;
+    if (failed)
+        out << failed << " files without a floor (see above)" << Qt::endl;
+    return failed ? 2 : 0;
 }
 
 // ---- Output ----------------------------------------------------------------
@@ -331,6 +375,11 @@ QString csvField(QString text)
     return QLatin1Char('"') + text.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
+QString ratioText(double value)
+{
+    return value > 0 ? QString::number(value, 'f', 2) : QStringLiteral("-");
+}
+
 void printTable(QTextStream &out)
 {
     int nameWidth = 6, againstWidth = 16;
@@ -338,11 +387,25 @@ void printTable(QTextStream &out)
         nameWidth = qMax(nameWidth, f.name.size());
         againstWidth = qMax(againstWidth, f.against.size());
     }
-    out << QStringLiteral("figure").leftJustified(nameWidth) << "  " << QStringLiteral("ratio").rightJustified(7)
-        << "  " << QStringLiteral("measured against").leftJustified(againstWidth) << "  measured" << Qt::endl;
+    out << QStringLiteral("figure").leftJustified(nameWidth) << "  " << QStringLiteral("median").rightJustified(7)
+        << "  " << QStringLiteral("min").rightJustified(7) << "  " << QStringLiteral("max").rightJustified(7) << "  "
+        << QStringLiteral("measured against").leftJustified(againstWidth) << "  measured (medians)" << Qt::endl;
     for (const Figure &f : figures)
-        out << f.name.leftJustified(nameWidth) << "  " << QString::number(f.ratio, 'f', 2).rightJustified(7) << "  "
+        out << f.name.leftJustified(nameWidth) << "  " << ratioText(f.ratio).rightJustified(7) << "  "
+            << ratioText(f.low).rightJustified(7) << "  " << ratioText(f.high).rightJustified(7) << "  "
             << f.against.leftJustified(againstWidth) << "  " << f.detail << Qt::endl;
+}
+
+// A whole number from `low` up, or a one-line reason.
+bool positiveNumber(const QCommandLineParser &parser, const QCommandLineOption &option, int low, int *value)
+{
+    bool ok = false;
+    *value = parser.value(option).toInt(&ok);
+    if (ok && *value >= low)
+        return true;
+    QTextStream(stderr) << "corveth-bench: --" << option.names().first() << " takes a whole number from " << low
+                        << ", not '" << parser.value(option) << "'" << Qt::endl;
+    return false;
 }
 
 } // namespace
@@ -353,22 +416,52 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Measures what the skin costs a host, as ratios."));
+    parser.setApplicationDescription(QStringLiteral("Measures what the skin costs a host, as ratios; or, with "
+                                                    "--png-floor, the committed PNG files against a floor."));
     parser.addHelpOption();
     const QCommandLineOption csvOption(QStringLiteral("csv"), QStringLiteral("Also write the table as CSV."),
                                        QStringLiteral("file"));
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Repetitions per figure (median)."),
-                                        QStringLiteral("n"), QStringLiteral("9"));
+    const QCommandLineOption runsOption(QStringLiteral("runs"),
+                                        QStringLiteral("Measured pairs per styling figure (median, min, max)."),
+                                        QStringLiteral("n"), QStringLiteral("31"));
+    const QCommandLineOption floorModeOption(QStringLiteral("png-floor"),
+                                             QStringLiteral("Measure the PNG files against the floor instead."));
     const QCommandLineOption floorOption(QStringLiteral("floor-iterations"),
                                          QStringLiteral("zopfli iterations for the PNG floor."),
-                                         QStringLiteral("n"), QStringLiteral("100"));
-    parser.addOptions({csvOption, runsOption, floorOption});
-    parser.process(app);
+                                         QStringLiteral("n"), QStringLiteral("500"));
+    const QCommandLineOption jobsOption(QStringLiteral("jobs"), QStringLiteral("Files measured at once for the floor."),
+                                        QStringLiteral("n"),
+                                        QString::number(qMax(1u, std::thread::hardware_concurrency())));
+    parser.addOptions({csvOption, runsOption, floorModeOption, floorOption, jobsOption});
+    if (!parser.parse(app.arguments())) {
+        QTextStream(stderr) << "corveth-bench: " << parser.errorText() << Qt::endl;
+        return 1;
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
     if (!parser.positionalArguments().isEmpty()) {
         QTextStream(stderr) << "corveth-bench: unexpected argument '" << parser.positionalArguments().first() << "'" << Qt::endl;
         return 1;
     }
-    const int runs = qMax(1, parser.value(runsOption).toInt());
+    int runs = 0, floorIterations = 0, jobs = 0;
+    if (!positiveNumber(parser, runsOption, 1, &runs) || !positiveNumber(parser, floorOption, 1, &floorIterations)
+        || !positiveNumber(parser, jobsOption, 1, &jobs))
+        return 1;
+    QTextStream out(stdout);
+    if (parser.isSet(floorModeOption)) {
+        if (parser.isSet(csvOption) || parser.isSet(runsOption)) {
+            QTextStream(stderr) << "corveth-bench: --png-floor takes --floor-iterations and --jobs only" << Qt::endl;
+            return 1;
+        }
+        PngFloor::Options options;
+        options.iterations = floorIterations;
+        options.jobs = jobs;
+        return measurePngFloor(options, out);
+    }
+    if (parser.isSet(floorOption) || parser.isSet(jobsOption)) {
+        QTextStream(stderr) << "corveth-bench: --floor-iterations and --jobs belong to --png-floor" << Qt::endl;
+        return 1;
+    }
 
     QTextStream(stderr) << "loading" << Qt::endl;
     measureLoading(runs * 5);
@@ -382,23 +475,22 @@ int main(int argc, char *argv[])
     const QString skin = SkinHost::combinedStyleSheet();
     QTextStream(stderr) << "styling" << Qt::endl;
     measureFamilies(skin, runs);
-    measureGrowth(skin);
-    QTextStream(stderr) << "payload" << Qt::endl;
-    measurePayload({qMax(1, parser.value(floorOption).toInt()), 0});
+    measureGrowth(skin, runs);
+    measurePayload();
 
-    QTextStream out(stdout);
     printTable(out);
     if (parser.isSet(csvOption)) {
         QFile file(parser.value(csvOption));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
             QTextStream(stderr) << "corveth-bench: cannot write " << file.fileName() << Qt::endl;
-            return 1;
+            return 2;
         }
         QTextStream csv(&file);
-        csv << "figure,ratio,measured against,measured\n";
+        csv << "figure,median,min,max,measured against,measured\n";
         for (const Figure &f : figures)
-            csv << csvField(f.name) << ',' << QString::number(f.ratio, 'f', 4) << ',' << csvField(f.against) << ','
-                << csvField(f.detail) << '\n';
+            csv << csvField(f.name) << ',' << QString::number(f.ratio, 'f', 4) << ','
+                << QString::number(f.low, 'f', 4) << ',' << QString::number(f.high, 'f', 4) << ','
+                << csvField(f.against) << ',' << csvField(f.detail) << '\n';
     }
     return 0;
 }
