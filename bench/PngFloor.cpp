@@ -1,7 +1,6 @@
 #include "PngFloor.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -102,7 +101,7 @@ QString pixelDifference(const QByteArray &committed, const QByteArray &candidate
 // zopflipng picks its own colour type and bit depth unless the file carries
 // an sBIT chunk it is told to keep; the chunk goes in before and comes out
 // after, so that only the format's own chunks are measured.
-QByteArray viaZopflipng(const QVector<Chunk> &chunks, const Options &options, QString *problem)
+QByteArray viaZopflipng(const QVector<Chunk> &chunks, QChar strategy, const Options &options, QString *problem)
 {
     const int colourType = uchar(chunks.first().data.at(9));
     const int samples = colourType == 6 ? 4 : colourType == 4 ? 2 : colourType == 0 ? 1 : 3;
@@ -125,7 +124,7 @@ QByteArray viaZopflipng(const QVector<Chunk> &chunks, const Options &options, QS
     zopflipng.setProcessChannelMode(QProcess::MergedChannels);
     zopflipng.start(options.zopflipng,
                     {QStringLiteral("-y"), QStringLiteral("--always_zopflify"),
-                     QStringLiteral("--iterations=%1").arg(options.iterations), QStringLiteral("--filters=01234mepb"),
+                     QStringLiteral("--iterations=%1").arg(options.iterations), QStringLiteral("--filters=") + strategy,
                      QStringLiteral("--keepchunks=sBIT"), in, out});
     if (!zopflipng.waitForStarted() || !zopflipng.waitForFinished(-1) || zopflipng.exitStatus() != QProcess::NormalExit
         || zopflipng.exitCode() != 0) {
@@ -311,7 +310,7 @@ QByteArray zopfli(const std::vector<uchar> &data, int iterations, int blockSplit
     return result;
 }
 
-QByteArray viaOwnFilters(const QVector<Chunk> &chunks, const Options &options, QString *problem)
+QByteArray viaOwnFilters(const QVector<Chunk> &chunks, Strategy strategy, const Options &options, QString *problem)
 {
     const QByteArray &header = chunks.first().data;
     const int width = int(bigEndian(header.constData())), height = int(bigEndian(header.constData() + 4));
@@ -330,13 +329,11 @@ QByteArray viaOwnFilters(const QVector<Chunk> &chunks, const Options &options, Q
         return {};
     }
     QByteArray best;
-    for (int strategy = Fixed0; strategy <= BruteForce; ++strategy) {
-        const std::vector<uchar> data = filtered(passes, Strategy(strategy), std::max(1, bitsPerPixel / 8));
-        for (const int splitting : {15, 0}) {
-            const QByteArray packed = zopfli(data, options.iterations, splitting);
-            if (best.isEmpty() || packed.size() < best.size())
-                best = packed;
-        }
+    const std::vector<uchar> data = filtered(passes, strategy, std::max(1, bitsPerPixel / 8));
+    for (const int splitting : {15, 0}) {
+        const QByteArray packed = zopfli(data, options.iterations, splitting);
+        if (best.isEmpty() || packed.size() < best.size())
+            best = packed;
     }
     QVector<Chunk> result;
     for (const Chunk &chunk : chunks) {
@@ -348,29 +345,29 @@ QByteArray viaOwnFilters(const QVector<Chunk> &chunks, const Options &options, Q
     return fileOf(result);
 }
 
-void measureOne(File *file, const QString &path, const Options &options)
+// zopflipng's strategies (`--filters`), one letter each, and this file's own.
+const QString zopflipngStrategies = QStringLiteral("01234mepb");
+const int ownStrategies = BruteForce + 1;
+
+struct Input
 {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        file->problem = QStringLiteral("cannot read %1").arg(path);
-        return;
-    }
-    const QByteArray committed = in.readAll();
-    file->committed = committed.size();
+    QByteArray committed;
     QVector<Chunk> chunks;
-    if (!readChunks(committed, &chunks)) {
-        file->problem = QStringLiteral("not a well-formed PNG file");
-        return;
-    }
-    const bool interlaced = chunks.first().data.at(12) != 0;
-    file->how = interlaced ? QStringLiteral("own filters") : QStringLiteral("zopflipng");
-    const QByteArray candidate = interlaced ? viaOwnFilters(chunks, options, &file->problem)
-                                            : viaZopflipng(chunks, options, &file->problem);
-    if (candidate.isEmpty())
-        return;
-    file->problem = pixelDifference(committed, candidate);
-    if (file->problem.isEmpty())
-        file->floor = candidate.size();
+    bool interlaced = false;
+    QString problem;
+};
+
+// One strategy on one file: the candidate, checked against the committed
+// pixels, or an empty array and the reason.
+QByteArray candidate(const Input &input, int strategy, const Options &options, QString *problem)
+{
+    const QByteArray file = input.interlaced
+                                ? viaOwnFilters(input.chunks, Strategy(strategy), options, problem)
+                                : viaZopflipng(input.chunks, zopflipngStrategies.at(strategy), options, problem);
+    if (file.isEmpty())
+        return {};
+    *problem = pixelDifference(input.committed, file);
+    return problem->isEmpty() ? file : QByteArray();
 }
 
 } // namespace
@@ -378,25 +375,60 @@ void measureOne(File *file, const QString &path, const Options &options)
 QVector<File> measure(const QVector<QPair<QString, QString>> &files, const Options &options)
 {
     QVector<File> result(files.size());
-    // The largest files first, so that no long one starts last.
-    std::vector<int> order(size_t(files.size()));
-    for (int k = 0; k < files.size(); ++k)
-        order[size_t(k)] = k;
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return QFileInfo(files[a].second).size() > QFileInfo(files[b].second).size();
+    QVector<Input> inputs(files.size());
+    struct Task
+    {
+        int file;
+        int strategy;
+    };
+    std::vector<Task> tasks;
+    for (int k = 0; k < files.size(); ++k) {
+        result[k].imagePath = files[k].first;
+        Input &input = inputs[k];
+        QFile in(files[k].second);
+        if (!in.open(QIODevice::ReadOnly)) {
+            result[k].problem = QStringLiteral("cannot read %1").arg(files[k].second);
+            continue;
+        }
+        input.committed = in.readAll();
+        result[k].committed = input.committed.size();
+        if (!readChunks(input.committed, &input.chunks)) {
+            result[k].problem = QStringLiteral("not a well-formed PNG file");
+            continue;
+        }
+        input.interlaced = input.chunks.first().data.at(12) != 0;
+        result[k].how = input.interlaced ? QStringLiteral("own filters") : QStringLiteral("zopflipng");
+        const int strategies = input.interlaced ? ownStrategies : zopflipngStrategies.size();
+        for (int strategy = 0; strategy < strategies; ++strategy)
+            tasks.push_back({k, strategy});
+    }
+    // Every strategy of every file is a task of its own, the largest files
+    // first, so that no long one starts last.
+    std::stable_sort(tasks.begin(), tasks.end(), [&](const Task &a, const Task &b) {
+        return inputs[a.file].committed.size() > inputs[b.file].committed.size();
     });
-    std::atomic<int> next{0};
+    std::vector<QByteArray> candidates(tasks.size());
+    std::vector<QString> problems(tasks.size());
+    std::atomic<size_t> next{0};
     std::vector<std::thread> workers;
     for (int i = 0; i < std::max(1, options.jobs); ++i)
         workers.emplace_back([&] {
-            for (int i = next++; i < files.size(); i = next++) {
-                const int k = order[size_t(i)];
-                result[k].imagePath = files[k].first;
-                measureOne(&result[k], files[k].second, options);
-            }
+            for (size_t t = next++; t < tasks.size(); t = next++)
+                candidates[t] = candidate(inputs[tasks[t].file], tasks[t].strategy, options, &problems[t]);
         });
     for (std::thread &worker : workers)
         worker.join();
+    // A file's floor is its smallest candidate; every candidate must pass.
+    for (size_t t = 0; t < tasks.size(); ++t) {
+        File &file = result[tasks[t].file];
+        if (!problems[t].isEmpty()) {
+            if (file.problem.isEmpty())
+                file.problem = problems[t];
+            file.floor = 0;
+        } else if (file.problem.isEmpty() && (file.floor == 0 || candidates[t].size() < file.floor)) {
+            file.floor = candidates[t].size();
+        }
+    }
     return result;
 }
 

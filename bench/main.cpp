@@ -23,7 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <atomic>
+#include <ctime>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -33,9 +33,10 @@ namespace {
 struct Figure
 {
     QString name;
-    double ratio;     // the median of the runs' ratios
-    double low = 0;   // the smallest and largest of them (0: one measurement)
+    double ratio;         // the median of the pairs' ratios
+    double low = 0;       // the smallest and largest of them (0: one measurement)
     double high = 0;
+    double fastest = 0;   // the fastest run of one side over the fastest of the other
     QString against;
     QString detail;   // the measurements behind the ratio
 };
@@ -43,9 +44,9 @@ struct Figure
 QVector<Figure> figures;
 
 void report(const QString &name, double ratio, const QString &against, const QString &detail, double low = 0,
-            double high = 0)
+            double high = 0, double fastest = 0)
 {
-    figures.append({name, ratio, low, high, against, detail});
+    figures.append({name, ratio, low, high, fastest, against, detail});
     QTextStream(stderr) << "  " << name << ": " << QString::number(ratio, 'f', 2) << Qt::endl;
 }
 
@@ -56,18 +57,51 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// Median wall time of `runs` calls, in microseconds.
-double medianMicroseconds(int runs, const std::function<void()> &work)
+double fastestOf(const std::vector<double> &values)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1000.0);
+    return *std::min_element(values.begin(), values.end());
+}
+
+QString microseconds(double us);
+
+// Measured pairs, `a[i]` against `b[i]`: their ratios' median, minimum and
+// maximum, and the fastest `a` against the fastest `b`.
+void reportPairs(const QString &name, const QString &against, const std::vector<double> &a,
+                 const std::vector<double> &b)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < a.size(); ++i)
+        ratios.push_back(a[i] / b[i]);
+    report(name, median(ratios), against, microseconds(median(a)) + QStringLiteral(" / ") + microseconds(median(b)),
+           fastestOf(ratios), *std::max_element(ratios.begin(), ratios.end()), fastestOf(a) / fastestOf(b));
+}
+
+// The processor time this thread spends, which other programs on the machine
+// do not add to (the widgets, the style-sheet engine and the offscreen
+// painting all run on it).
+class CpuTimer
+{
+public:
+    CpuTimer() { restart(); }
+    void restart() { start = now(); }
+    double microseconds() const { return now() - start; }
+
+private:
+    static double now()
+    {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    double start = 0;
+};
+
+// The processor time of one call, in microseconds.
+double microsecondsOf(const std::function<void()> &work)
+{
+    CpuTimer timer;
+    work();
+    return timer.microseconds();
 }
 
 QString microseconds(double us)
@@ -105,15 +139,17 @@ void measureLoading(int runs)
         loadCycle(skin, true);
         loadCycle(empty, false);
     }
-    const double emptyCycle = medianMicroseconds(runs, [&] { loadCycle(empty, false); });
-    const double skinCycle = medianMicroseconds(runs, [&] { loadCycle(skin, false); });
-    const double skinReading = medianMicroseconds(runs, [&] { loadCycle(skin, true); });
-    report(QStringLiteral("load, root object, name, unload"), skinCycle / emptyCycle,
-           QStringLiteral("the same cycle of an empty plugin"),
-           microseconds(skinCycle) + QStringLiteral(" / ") + microseconds(emptyCycle));
-    report(QStringLiteral("the same, reading one sheet and one image"), skinReading / emptyCycle,
-           QStringLiteral("an empty plugin's cycle, reading nothing"),
-           microseconds(skinReading) + QStringLiteral(" / ") + microseconds(emptyCycle));
+    // Interleaved, so that each skin cycle has an empty one beside it.
+    std::vector<double> emptyCycles, skinCycles, skinReadings;
+    for (int run = 0; run < runs; ++run) {
+        emptyCycles.push_back(microsecondsOf([&] { loadCycle(empty, false); }));
+        skinCycles.push_back(microsecondsOf([&] { loadCycle(skin, false); }));
+        skinReadings.push_back(microsecondsOf([&] { loadCycle(skin, true); }));
+    }
+    reportPairs(QStringLiteral("load, root object, name, unload"), QStringLiteral("the same cycle of an empty plugin"),
+                skinCycles, emptyCycles);
+    reportPairs(QStringLiteral("the same, reading one sheet and one image"),
+                QStringLiteral("an empty plugin's cycle, reading nothing"), skinReadings, emptyCycles);
 }
 
 // ---- Applying the sheets ---------------------------------------------------
@@ -146,19 +182,18 @@ StylingCosts stylingOnce(const std::function<QWidget *()> &build, const QString 
     qApp->setStyleSheet(QString());
     QWidget *widget = build();
     widget->resize(widget->sizeHint());
-    QElapsedTimer timer;
-    timer.start();
+    CpuTimer timer;
     qApp->setStyleSheet(sheet);
     polishAll(widget);
-    costs.apply = timer.nsecsElapsed() / 1000.0;
+    costs.apply = timer.microseconds();
     timer.restart();
     QImage target(widget->size(), QImage::Format_ARGB32_Premultiplied);
     widget->render(&target);
-    costs.paint = timer.nsecsElapsed() / 1000.0;
+    costs.paint = timer.microseconds();
     timer.restart();
     qApp->setStyleSheet(sheet + QLatin1Char(' '));
     polishAll(widget);
-    costs.reapply = timer.nsecsElapsed() / 1000.0;
+    costs.reapply = timer.microseconds();
     delete widget;
     qApp->setStyleSheet(QString());
     return costs;
@@ -172,7 +207,7 @@ void reportStyling(const QString &what, const std::function<QWidget *()> &build,
 {
     stylingOnce(build, skin);  // fonts, icons and caches, not measured
     stylingOnce(build, nothingMatches);
-    std::vector<double> ratios[3], skinTimes[3], baseTimes[3];
+    std::vector<double> skinTimes[3], baseTimes[3];
     for (int run = 0; run < runs; ++run) {
         StylingCosts styled, base;
         if (run % 2) {
@@ -185,7 +220,6 @@ void reportStyling(const QString &what, const std::function<QWidget *()> &build,
         const double s[3] = {styled.apply, styled.paint, styled.reapply};
         const double b[3] = {base.apply, base.paint, base.reapply};
         for (int i = 0; i < 3; ++i) {
-            ratios[i].push_back(s[i] / b[i]);
             skinTimes[i].push_back(s[i]);
             baseTimes[i].push_back(b[i]);
         }
@@ -194,10 +228,7 @@ void reportStyling(const QString &what, const std::function<QWidget *()> &build,
                               QStringLiteral(": apply again")};
     const QString against = QStringLiteral("one rule that matches nothing, same widgets");
     for (int i = 0; i < 3; ++i)
-        report(what + names[i], median(ratios[i]), against,
-               microseconds(median(skinTimes[i])) + QStringLiteral(" / ") + microseconds(median(baseTimes[i])),
-               *std::min_element(ratios[i].begin(), ratios[i].end()),
-               *std::max_element(ratios[i].begin(), ratios[i].end()));
+        reportPairs(what + names[i], against, skinTimes[i], baseTimes[i]);
 }
 
 void measureFamilies(const QString &skin, int runs)
@@ -239,33 +270,27 @@ void measureGrowth(const QString &skin, int runs)
     const int counts[] = {100, 1000, 10000};
     double styledFirst = 0, styledLast = 0;
     for (const int count : counts) {
-        const int pairs = count >= 10000 ? qMax(1, runs / 8) : count >= 1000 ? qMax(1, runs / 2) : runs;
-        std::vector<double> ratios, styledTimes, baseTimes;
+        const int pairs = count >= 10000 ? qMax(3, runs / 4) : count >= 1000 ? qMax(3, runs / 2) : runs;
+        std::vector<double> styledTimes, baseTimes;
         for (int run = 0; run < pairs; ++run) {
-            const double styled = stylingOnce([count] { return mixedWidgets(count); }, skin).apply;
-            const double base = stylingOnce([count] { return mixedWidgets(count); }, nothingMatches).apply;
-            ratios.push_back(styled / base);
-            styledTimes.push_back(styled);
-            baseTimes.push_back(base);
+            styledTimes.push_back(stylingOnce([count] { return mixedWidgets(count); }, skin).apply);
+            baseTimes.push_back(stylingOnce([count] { return mixedWidgets(count); }, nothingMatches).apply);
         }
-        report(QStringLiteral("%1 mixed widgets: apply and polish").arg(count), median(ratios),
-               QStringLiteral("one rule that matches nothing, same widgets"),
-               microseconds(median(styledTimes)) + QStringLiteral(" / ") + microseconds(median(baseTimes)),
-               *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+        reportPairs(QStringLiteral("%1 mixed widgets: apply and polish").arg(count),
+                    QStringLiteral("one rule that matches nothing, same widgets"), styledTimes, baseTimes);
         if (count == counts[0])
-            styledFirst = median(styledTimes);
-        styledLast = median(styledTimes);
+            styledFirst = fastestOf(styledTimes);
+        styledLast = fastestOf(styledTimes);
 
         if (count == 1000) {
             // Sheet first: each widget is polished once, as it is built.
-            std::vector<double> orderRatios, firstTimes, lastTimes;
+            std::vector<double> firstTimes, lastTimes;
             for (int run = 0; run < pairs; ++run) {
-                QElapsedTimer timer;
-                timer.start();
+                CpuTimer timer;
                 qApp->setStyleSheet(skin);
                 QWidget *widgets = mixedWidgets(count);
                 polishAll(widgets);
-                const double sheetFirst = timer.nsecsElapsed() / 1000.0;
+                firstTimes.push_back(timer.microseconds());
                 delete widgets;
                 qApp->setStyleSheet(QString());
                 timer.restart();
@@ -273,25 +298,21 @@ void measureGrowth(const QString &skin, int runs)
                 polishAll(widgets);
                 qApp->setStyleSheet(skin);
                 polishAll(widgets);
-                const double widgetsFirst = timer.nsecsElapsed() / 1000.0;
+                lastTimes.push_back(timer.microseconds());
                 delete widgets;
                 qApp->setStyleSheet(QString());
-                orderRatios.push_back(sheetFirst / widgetsFirst);
-                firstTimes.push_back(sheetFirst);
-                lastTimes.push_back(widgetsFirst);
             }
-            report(QStringLiteral("1000 widgets built after the sheet"), median(orderRatios),
-                   QStringLiteral("the sheet applied after the widgets"),
-                   microseconds(median(firstTimes)) + QStringLiteral(" / ") + microseconds(median(lastTimes)),
-                   *std::min_element(orderRatios.begin(), orderRatios.end()),
-                   *std::max_element(orderRatios.begin(), orderRatios.end()));
+            reportPairs(QStringLiteral("1000 widgets built after the sheet"),
+                        QStringLiteral("the sheet applied after the widgets"), firstTimes, lastTimes);
         }
     }
+    // The fastest runs: growth compares runs far apart, which pairs cannot.
     const double growth = styledLast / styledFirst;
     report(QStringLiteral("growth, 100 to 10000 widgets"), growth / 100.0,
            QStringLiteral("linear growth (100 times the cost)"),
            QStringLiteral("%1 times the cost for 100 times the widgets%2").arg(growth, 0, 'f', 1)
-               .arg(growth > 200 ? QStringLiteral("; NOT near linear") : QStringLiteral("; near linear")));
+               .arg(growth > 200 ? QStringLiteral("; NOT near linear") : QStringLiteral("; near linear")),
+           0, 0, growth / 100.0);
 }
 
 // ---- Resource payload ------------------------------------------------------
@@ -389,11 +410,11 @@ void printTable(QTextStream &out)
     }
     out << QStringLiteral("figure").leftJustified(nameWidth) << "  " << QStringLiteral("median").rightJustified(7)
         << "  " << QStringLiteral("min").rightJustified(7) << "  " << QStringLiteral("max").rightJustified(7) << "  "
-        << QStringLiteral("measured against").leftJustified(againstWidth) << "  measured (medians)" << Qt::endl;
+        << QStringLiteral("fastest").rightJustified(7) << "  " << QStringLiteral("measured against").leftJustified(againstWidth) << "  measured (medians)" << Qt::endl;
     for (const Figure &f : figures)
         out << f.name.leftJustified(nameWidth) << "  " << ratioText(f.ratio).rightJustified(7) << "  "
             << ratioText(f.low).rightJustified(7) << "  " << ratioText(f.high).rightJustified(7) << "  "
-            << f.against.leftJustified(againstWidth) << "  " << f.detail << Qt::endl;
+            << ratioText(f.fastest).rightJustified(7) << "  " << f.against.leftJustified(againstWidth) << "  " << f.detail << Qt::endl;
 }
 
 // A whole number from `low` up, or a one-line reason.
@@ -486,11 +507,11 @@ int main(int argc, char *argv[])
             return 2;
         }
         QTextStream csv(&file);
-        csv << "figure,median,min,max,measured against,measured\n";
+        csv << "figure,median,min,max,fastest,measured against,measured\n";
         for (const Figure &f : figures)
             csv << csvField(f.name) << ',' << QString::number(f.ratio, 'f', 4) << ','
                 << QString::number(f.low, 'f', 4) << ',' << QString::number(f.high, 'f', 4) << ','
-                << csvField(f.against) << ',' << csvField(f.detail) << '\n';
+                << QString::number(f.fastest, 'f', 4) << ',' << csvField(f.against) << ',' << csvField(f.detail) << '\n';
     }
     return 0;
 }
