@@ -1,7 +1,10 @@
 // Every PNG file the loaded skin's collections serve, read from the resource
 // system, is well formed chunk by chunk: the signature, IHDR first, every
 // chunk's CRC, one run of IDAT chunks, exactly one IEND and nothing after it.
+// So is every file the artwork encoder writes, and its filters are chosen on
+// the picture's own rows.
 
+#include "Codecs.h"
 #include "SkinTestSupport.h"
 
 #include <QDirIterator>
@@ -9,6 +12,7 @@
 #include <QtTest>
 
 #include <array>
+#include <zlib.h>
 
 namespace {
 
@@ -106,6 +110,25 @@ QByteArray sampleFile()
     return pngSignature + chunk("IHDR", header) + chunk("IDAT", pixels) + chunk("IEND", {});
 }
 
+// A picture that filters well: smooth ramps across and down, no two rows or
+// columns alike, so that unfiltered rows deflate poorly.
+QImage rampImage()
+{
+    QImage image(64, 48, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgba(3 * x + y, 5 * y + x, (x * y) / 8, 255 - 2 * y));
+    return image;
+}
+
+// Few zopfli iterations: these tests look at the strategies, not the last byte.
+Artwork::PngCompression quick()
+{
+    Artwork::PngCompression options;
+    options.iterations = 3;
+    return options;
+}
+
 } // namespace
 
 class PngStructure : public QObject
@@ -152,6 +175,78 @@ private slots:
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path + QStringLiteral(": cannot be read")));
         const QString problem = structureProblem(file.readAll());
         QVERIFY2(problem.isEmpty(), qPrintable(path + QStringLiteral(": ") + problem));
+    }
+
+    void encoderOutput_data()
+    {
+        QTest::addColumn<int>("colourType");
+        QTest::addColumn<int>("bitDepth");
+        QTest::addColumn<bool>("interlaced");
+        QTest::newRow("RGBA") << int(Artwork::PngColourType::Rgba) << 8 << false;
+        QTest::newRow("RGBA interlaced") << int(Artwork::PngColourType::Rgba) << 8 << true;
+        QTest::newRow("RGB") << int(Artwork::PngColourType::Rgb) << 8 << false;
+        QTest::newRow("indexed 8-bit") << int(Artwork::PngColourType::Indexed) << 8 << false;
+        QTest::newRow("indexed 4-bit") << int(Artwork::PngColourType::Indexed) << 4 << false;
+    }
+
+    // One IEND, last, whichever strategy wins; and the same bytes each time.
+    void encoderOutput()
+    {
+        QFETCH(int, colourType);
+        QFETCH(int, bitDepth);
+        QFETCH(bool, interlaced);
+        QImage image = rampImage();
+        if (colourType != int(Artwork::PngColourType::Rgba))
+            image = image.convertToFormat(QImage::Format_RGB32);
+        if (colourType == int(Artwork::PngColourType::Indexed))  // a few colours in bands
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, qRgb(((x + y) / 7 % (bitDepth == 4 ? 16 : 40)) * 6, 80, 120));
+        const Artwork::PngFormat format{Artwork::PngColourType(colourType), bitDepth, interlaced};
+        QByteArray first, second;
+        QString error;
+        QVERIFY2(Artwork::encodePng(image, format, &first, &error, quick()), qPrintable(error));
+        QVERIFY2(Artwork::encodePng(image, format, &second, &error, quick()), qPrintable(error));
+        const QString problem = structureProblem(first);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(first == second, "two encodings of one picture differ");
+    }
+
+    void encoderFiltersTheRealRows_data()
+    {
+        QTest::addColumn<bool>("interlaced");
+        QTest::newRow("not interlaced") << false;
+        QTest::newRow("interlaced") << true;  // libpng's filters alone, on every pass
+    }
+
+    // Against zlib's best on the unfiltered rows (a yardstick of the test's
+    // own): an encoder that deflated only unfiltered rows, whatever filters
+    // it claims to try, would come out near it. (Interlacing reorders the
+    // same pixels into passes, which deflate about as well unfiltered.)
+    void encoderFiltersTheRealRows()
+    {
+        QFETCH(bool, interlaced);
+        const QImage image = rampImage();
+        QByteArray raw;
+        for (int y = 0; y < image.height(); ++y) {
+            raw.append(char(0));
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                raw.append(char(qRed(p))).append(char(qGreen(p))).append(char(qBlue(p))).append(char(qAlpha(p)));
+            }
+        }
+        uLongf unfiltered = compressBound(uLong(raw.size()));
+        QByteArray packed(int(unfiltered), Qt::Uninitialized);
+        QCOMPARE(compress2(reinterpret_cast<Bytef *>(packed.data()), &unfiltered,
+                           reinterpret_cast<const Bytef *>(raw.constData()), uLong(raw.size()), 9), Z_OK);
+        QByteArray encoded;
+        QString error;
+        QVERIFY2(Artwork::encodePng(image, {Artwork::PngColourType::Rgba, 8, interlaced}, &encoded, &error, quick()),
+                 qPrintable(error));
+        const int overhead = 8 + 25 + 12 + 12;  // signature, IHDR, the IDAT's frame, IEND
+        QVERIFY2(encoded.size() - overhead < int(unfiltered) / 2,
+                 qPrintable(QStringLiteral("image data of %1 bytes; zlib makes %2 of the unfiltered rows")
+                                .arg(encoded.size() - overhead).arg(unfiltered)));
     }
 
     void plantedFaultsAreFound_data()
