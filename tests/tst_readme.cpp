@@ -94,7 +94,7 @@ private slots:
         for (const QString &name : byName)
             joinedByName += SkinHost::readSheet(name) + QLatin1Char('\n');
 
-        const QColor validGreen(0x01, 0xAD, 0x0D);
+        const QColor validGreen = SkinColour::validGreen;
         auto borderInOrder = [&](const QString &styleSheet) {
             SkinTest::applyStyleSheet(styleSheet);
             QuorGUIToolkit::CSpinBox spinBox;

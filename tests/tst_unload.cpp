@@ -23,7 +23,7 @@ const QString sheetPath = QStringLiteral(":/QuorGUIToolKit/Qss/Qss/QuorGUIToolki
 
 // Drawn by CheckBox.qss as the checked indicator's SVG `image`.
 const QString checkedIndicator = QStringLiteral(":/QuorGUIToolkit/CheckBox/Images/CheckBox/select_nor.svg");
-const QColor checkedIndicatorRed(0xF5, 0x25, 0x2C);
+const QColor checkedIndicatorRed = SkinColour::accent;
 // Drawn by Widget.qss as the selected layout item's PNG `border-image`.
 const QColor selectedItemPlate(0x8F, 0x39, 0x39);
 
