@@ -404,7 +404,7 @@ int checkClassReference(const ClassReference &reference, const QString &file)
     for (const QString &problem : problems)
         errors() << file << ": " << problem << '\n';
     if (!problems.isEmpty())
-        errors() << file << ": " << problems.size()
-                 << " differences; regenerate it with scripts/lint --write-class-reference\n";
+        errors() << file << ": " << problems.size() << (problems.size() == 1 ? " difference" : " differences")
+                 << "; regenerate it with scripts/lint --write-class-reference\n";
     return problems.isEmpty() ? 0 : 1;
 }
