@@ -68,9 +68,11 @@ QStringList pathsLoadedByPath()
     return paths;
 }
 
-IconPicture::IconPicture(const QIcon &icon, const QSize &size, QWidget *parent)
+IconPicture::IconPicture(const QString &path, const QSize &size, const QString &disabledPath, QWidget *parent)
     : QWidget(parent)
-    , m_icon(icon)
+    , m_path(path)
+    , m_disabledPath(disabledPath)
+    , m_icon(iconByPath(path, disabledPath))
     , m_size(size)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -65,21 +65,26 @@ void noteLoadedByPath(const QString &path);
 // Every path loaded or noted so far, sorted.
 QStringList pathsLoadedByPath();
 
-// A picture drawn from an icon at the screen's density, as item views draw
-// their icons: an SVG is drawn at device resolution at any scale, where a
-// pixmap read from its file holds only its 1x pixels. Drawn in the icon's
-// disabled mode while the widget is disabled.
+// A picture loaded by path as an icon and drawn at the screen's density, as
+// item views draw their icons: an SVG is drawn at device resolution at any
+// scale, where a pixmap read from its file holds only its 1x pixels. While
+// the widget is disabled it shows `disabledPath`, when given.
 class IconPicture : public QWidget
 {
     Q_OBJECT
 public:
-    IconPicture(const QIcon &icon, const QSize &size, QWidget *parent = nullptr);
+    IconPicture(const QString &path, const QSize &size, const QString &disabledPath = QString(),
+                QWidget *parent = nullptr);
     QSize sizeHint() const override { return m_size; }
+    QString path() const { return m_path; }
+    QString disabledPath() const { return m_disabledPath; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString m_path;
+    QString m_disabledPath;
     QIcon m_icon;
     QSize m_size;
 };

@@ -153,7 +153,7 @@ QWidget *customLayouts()
 QWidget *picture(const QString &path)
 {
     if (path.endsWith(QLatin1String(".svg")))
-        return new Gallery::IconPicture(Gallery::iconByPath(path), QImageReader(path).size());
+        return new Gallery::IconPicture(path, QImageReader(path).size());
     auto *label = new QLabel;
     label->setPixmap(Gallery::pixmapByPath(path));
     return label;

@@ -219,7 +219,7 @@ QWidget *emptyView(const QString &file, const QString &caption)
     view->setFixedSize(200, 130);
     auto *layout = new QVBoxLayout(view);
     layout->addStretch();
-    layout->addWidget(new Gallery::IconPicture(Gallery::iconByPath(treeImages + file), QSize(64, 64)), 0, Qt::AlignHCenter);
+    layout->addWidget(new Gallery::IconPicture(treeImages + file, QSize(64, 64)), 0, Qt::AlignHCenter);
     auto *text = new Gallery::PicturePlate(QPixmap(), caption);
     text->setTextColour(QColor(0x80, 0x80, 0x80));
     text->setFixedHeight(20);
@@ -236,9 +236,8 @@ QWidget *filterButtons()
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     for (const bool enabled : {true, false}) {
-        auto *button = new Gallery::IconPicture(
-            Gallery::iconByPath(treeImages + QStringLiteral("filter.svg"), treeImages + QStringLiteral("NoFilter.svg")),
-            QSize(24, 24));
+        auto *button = new Gallery::IconPicture(treeImages + QStringLiteral("filter.svg"), QSize(24, 24),
+                                                treeImages + QStringLiteral("NoFilter.svg"));
         button->setEnabled(enabled);
         layout->addWidget(button);
     }
