@@ -218,7 +218,17 @@ private slots:
         inventoried.sort();
         QStringList transcribed = hostPictures;
         transcribed.sort();
-        QCOMPARE(inventoried, transcribed);
+        QStringList onlyInventoried, onlyTranscribed;
+        for (const QString &picture : inventoried)
+            if (!transcribed.contains(picture))
+                onlyInventoried.append(picture);
+        for (const QString &picture : transcribed)
+            if (!inventoried.contains(picture))
+                onlyTranscribed.append(picture);
+        QVERIFY2(onlyInventoried.isEmpty() && onlyTranscribed.isEmpty(),
+                 qPrintable(QStringLiteral("%1: host users only in the inventory: %2; only in the families' tables: %3")
+                                .arg(Inventory::resourcesFile(), onlyInventoried.join(QStringLiteral(", ")),
+                                     onlyTranscribed.join(QStringLiteral(", ")))));
 
         for (const Gallery::Page &page : Gallery::pages())
             delete page.build();
