@@ -198,7 +198,7 @@ private slots:
             painter.end();
             expected = expected.convertToFormat(QImage::Format_ARGB32);
             const int difference = SkinTest::largestDifference(shown, expected);
-            QVERIFY2(difference <= 8, qPrintable(QStringLiteral("%1 on page %2 differs from its SVG at ratio 2 by %3")
+            QVERIFY2(difference <= 4, qPrintable(QStringLiteral("%1 on page %2 differs from its SVG at ratio 2 by %3")
                                                      .arg(file, title).arg(difference)));
         }
     }
