@@ -2,8 +2,8 @@
 // the whole skin: the custom-layout list's items at their styled height at
 // 1x and at device pixel ratio 2, SVG pictures drawn at device resolution,
 // every picture the host loads by path in the scroll-bar, tool-bar,
-// item-view, tab and tool-box families shown on some page, and the frames
-// Qt draws around tabs below and beside their pages.
+// item-view, tab and tool-box families shown on some page, and no visible
+// frame around tabs below and beside their pages under the host's palette.
 
 #include "GalleryPage.h"
 #include "Inventory.h"
