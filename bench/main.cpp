@@ -199,26 +199,36 @@ StylingCosts stylingOnce(const std::function<QWidget *()> &build, const QString 
     return costs;
 }
 
-// `runs` pairs, the skin's sheets and the sheet that matches nothing on fresh
-// builds of the same widgets, alternating which goes first. Each pair gives
-// one ratio per figure, so a change of the machine's load between pairs
-// cancels out; the figures are the ratios' median, minimum and maximum.
-void reportStyling(const QString &what, const std::function<QWidget *()> &build, const QString &skin, int runs)
+// Each side of a pair is the fastest of this many runs, alternating: a run
+// the machine slowed down counts no more than one it left alone.
+const int runsPerSide = 3;
+
+// Small sets of widgets take more pairs: each figure measures pairs until
+// they took this much processor time, at least `--runs` of them and at most
+// `mostPairs`.
+const double leastMicroseconds = 3e6;
+const int mostPairs = 151;
+
+// Pairs of the skin's sheets and the sheet that matches nothing on fresh
+// builds of the same widgets. Each pair gives one ratio per figure, so a
+// change of the machine's load between pairs cancels out; the figures are
+// the ratios' median, minimum and maximum.
+void reportStyling(const QString &what, const std::function<QWidget *()> &build, const QString &skin, int pairs)
 {
     stylingOnce(build, skin);  // fonts, icons and caches, not measured
     stylingOnce(build, nothingMatches);
     std::vector<double> skinTimes[3], baseTimes[3];
-    for (int run = 0; run < runs; ++run) {
-        StylingCosts styled, base;
-        if (run % 2) {
-            base = stylingOnce(build, nothingMatches);
-            styled = stylingOnce(build, skin);
-        } else {
-            styled = stylingOnce(build, skin);
-            base = stylingOnce(build, nothingMatches);
+    CpuTimer spent;
+    for (int pair = 0; pair < mostPairs && (pair < pairs || spent.microseconds() < leastMicroseconds); ++pair) {
+        double s[3] = {1e300, 1e300, 1e300}, b[3] = {1e300, 1e300, 1e300};
+        for (int run = 0; run < 2 * runsPerSide; ++run) {
+            const bool styled = (run + pair) % 2 == 0;
+            const StylingCosts costs = stylingOnce(build, styled ? skin : nothingMatches);
+            double *side = styled ? s : b;
+            side[0] = std::min(side[0], costs.apply);
+            side[1] = std::min(side[1], costs.paint);
+            side[2] = std::min(side[2], costs.reapply);
         }
-        const double s[3] = {styled.apply, styled.paint, styled.reapply};
-        const double b[3] = {base.apply, base.paint, base.reapply};
         for (int i = 0; i < 3; ++i) {
             skinTimes[i].push_back(s[i]);
             baseTimes[i].push_back(b[i]);
@@ -268,51 +278,63 @@ QWidget *mixedWidgets(int count)
 void measureGrowth(const QString &skin, int runs)
 {
     const int counts[] = {100, 1000, 10000};
-    double styledFirst = 0, styledLast = 0;
+    auto fastestApply = [](int count, const QString &sheet, int times) {
+        double fastest = 1e300;
+        for (int run = 0; run < times; ++run)
+            fastest = std::min(fastest, stylingOnce([count] { return mixedWidgets(count); }, sheet).apply);
+        return fastest;
+    };
+    std::vector<double> growths;
     for (const int count : counts) {
-        const int pairs = count >= 10000 ? qMax(3, runs / 4) : count >= 1000 ? qMax(3, runs / 2) : runs;
+        const int pairs = count >= 10000 ? qMax(3, runs / 2) : runs;
         std::vector<double> styledTimes, baseTimes;
-        for (int run = 0; run < pairs; ++run) {
-            styledTimes.push_back(stylingOnce([count] { return mixedWidgets(count); }, skin).apply);
-            baseTimes.push_back(stylingOnce([count] { return mixedWidgets(count); }, nothingMatches).apply);
+        CpuTimer spent;
+        for (int pair = 0; pair < mostPairs && (pair < pairs || spent.microseconds() < leastMicroseconds); ++pair) {
+            styledTimes.push_back(fastestApply(count, skin, runsPerSide));
+            baseTimes.push_back(fastestApply(count, nothingMatches, runsPerSide));
+            // Growth in pairs too: 100 widgets beside each 10000.
+            if (count == 10000)
+                growths.push_back(styledTimes.back() / fastestApply(100, skin, runsPerSide));
         }
         reportPairs(QStringLiteral("%1 mixed widgets: apply and polish").arg(count),
                     QStringLiteral("one rule that matches nothing, same widgets"), styledTimes, baseTimes);
-        if (count == counts[0])
-            styledFirst = fastestOf(styledTimes);
-        styledLast = fastestOf(styledTimes);
 
         if (count == 1000) {
             // Sheet first: each widget is polished once, as it is built.
             std::vector<double> firstTimes, lastTimes;
-            for (int run = 0; run < pairs; ++run) {
-                CpuTimer timer;
-                qApp->setStyleSheet(skin);
-                QWidget *widgets = mixedWidgets(count);
-                polishAll(widgets);
-                firstTimes.push_back(timer.microseconds());
-                delete widgets;
-                qApp->setStyleSheet(QString());
-                timer.restart();
-                widgets = mixedWidgets(count);
-                polishAll(widgets);
-                qApp->setStyleSheet(skin);
-                polishAll(widgets);
-                lastTimes.push_back(timer.microseconds());
-                delete widgets;
-                qApp->setStyleSheet(QString());
+            for (int pair = 0; pair < pairs; ++pair) {
+                double first = 1e300, last = 1e300;
+                for (int run = 0; run < runsPerSide; ++run) {
+                    CpuTimer timer;
+                    qApp->setStyleSheet(skin);
+                    QWidget *widgets = mixedWidgets(count);
+                    polishAll(widgets);
+                    first = std::min(first, timer.microseconds());
+                    delete widgets;
+                    qApp->setStyleSheet(QString());
+                    timer.restart();
+                    widgets = mixedWidgets(count);
+                    polishAll(widgets);
+                    qApp->setStyleSheet(skin);
+                    polishAll(widgets);
+                    last = std::min(last, timer.microseconds());
+                    delete widgets;
+                    qApp->setStyleSheet(QString());
+                }
+                firstTimes.push_back(first);
+                lastTimes.push_back(last);
             }
             reportPairs(QStringLiteral("1000 widgets built after the sheet"),
                         QStringLiteral("the sheet applied after the widgets"), firstTimes, lastTimes);
         }
     }
-    // The fastest runs: growth compares runs far apart, which pairs cannot.
-    const double growth = styledLast / styledFirst;
+    const double growth = median(growths);
     report(QStringLiteral("growth, 100 to 10000 widgets"), growth / 100.0,
            QStringLiteral("linear growth (100 times the cost)"),
            QStringLiteral("%1 times the cost for 100 times the widgets%2").arg(growth, 0, 'f', 1)
                .arg(growth > 200 ? QStringLiteral("; NOT near linear") : QStringLiteral("; near linear")),
-           0, 0, growth / 100.0);
+           *std::min_element(growths.begin(), growths.end()) / 100.0,
+           *std::max_element(growths.begin(), growths.end()) / 100.0);
 }
 
 // ---- Resource payload ------------------------------------------------------
@@ -443,8 +465,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption csvOption(QStringLiteral("csv"), QStringLiteral("Also write the table as CSV."),
                                        QStringLiteral("file"));
     const QCommandLineOption runsOption(QStringLiteral("runs"),
-                                        QStringLiteral("Measured pairs per styling figure (median, min, max)."),
-                                        QStringLiteral("n"), QStringLiteral("31"));
+                                        QStringLiteral("Least measured pairs per styling figure (median, min, max)."),
+                                        QStringLiteral("n"), QStringLiteral("15"));
     const QCommandLineOption floorModeOption(QStringLiteral("png-floor"),
                                              QStringLiteral("Measure the PNG files against the floor instead."));
     const QCommandLineOption floorOption(QStringLiteral("floor-iterations"),
