@@ -185,7 +185,7 @@ int main(int argc, char *argv[])
                                        QStringLiteral("file"));
     const QCommandLineOption toleranceOption(QStringLiteral("tolerance"),
                                              QStringLiteral("Largest per-channel difference check accepts."),
-                                             QStringLiteral("steps"), QStringLiteral("2"));
+                                             QStringLiteral("steps"), QStringLiteral("0"));
     parser.addOptions({imagesOption, familyOption, outOption, toleranceOption});
     parser.process(app);
 
