@@ -82,7 +82,7 @@ const Inventory::Entry *entryOf(const QString &image)
 //   lum<N, lum>N     luminance below or above N (alpha not 0)
 //   in:L,T-R,B       inside a window, in the picture's units (a PNG's
 //                    inclusive pixels, an SVG's view box)
-// An empty selection ("-") is "a>0" for a PNG and "half" for an SVG.
+// The term "-" is "a>0" for a PNG and "half" for an SVG.
 
 struct Selection
 {
@@ -100,12 +100,13 @@ struct Selection
 // "L,T-R,B" in a picture's units: a PNG's inclusive pixels become edges.
 bool parseBox(const QString &text, bool svg, QRectF *box)
 {
-    static const QRegularExpression form(QStringLiteral("^(-?[\\d.]+),(-?[\\d.]+)-(-?[\\d.]+),(-?[\\d.]+)$"));
+    static const QRegularExpression form(QStringLiteral("^(-?[\\d.]+|\\*),(-?[\\d.]+|\\*)-(-?[\\d.]+|\\*),(-?[\\d.]+|\\*)$"));
     const auto m = form.match(text);
     if (!m.hasMatch())
         return false;
-    const double l = m.captured(1).toDouble(), t = m.captured(2).toDouble();
-    const double r = m.captured(3).toDouble(), b = m.captured(4).toDouble();
+    // "*": a side the row leaves open, not measured.
+    auto side = [&](int i) { return m.captured(i) == QLatin1String("*") ? qQNaN() : m.captured(i).toDouble(); };
+    const double l = side(1), t = side(2), r = side(3), b = side(4);
     *box = svg ? QRectF(QPointF(l, t), QPointF(r, b)) : QRectF(QPointF(l, t), QPointF(r + 1, b + 1));
     return true;
 }
@@ -130,7 +131,9 @@ bool parseSelection(const QString &text, bool svg, Selection *s, QString *error)
     }
     for (const QString &term : text.split(QLatin1Char('&'))) {
         bool ok = true;
-        if (term == QLatin1String("a>0")) {
+        if (term == QLatin1String("-")) {
+            s->half = svg;
+        } else if (term == QLatin1String("a>0")) {
             s->minAlpha = 1;
         } else if (term.startsWith(QLatin1String("a>="))) {
             s->minAlpha = term.mid(3).toInt(&ok);
@@ -190,7 +193,10 @@ struct Mask
     }
 };
 
-Mask select(const Picture &picture, const Selection &s)
+// The pixels the selection takes, weighted by alpha. `soft` leaves out its
+// alpha thresholds, so that a mirror compares anti-aliased edges by their
+// alpha rather than by which side of a threshold they fall.
+Mask select(const Picture &picture, const Selection &s, bool soft = false)
 {
     Mask mask;
     mask.width = picture.image.width();
@@ -220,7 +226,9 @@ Mask select(const Picture &picture, const Selection &s)
     for (int y = 0; y < mask.height; ++y)
         for (int x = 0; x < mask.width; ++x) {
             const int a = qAlpha(picture.image.pixel(x, y));
-            if (!basic(x, y) || a < s.minAlpha || (s.exactAlpha >= 0 && a != s.exactAlpha) || (s.half && 2 * a < peak))
+            if (!basic(x, y))
+                continue;
+            if (!soft && (a < s.minAlpha || (s.exactAlpha >= 0 && a != s.exactAlpha) || (s.half && 2 * a < peak)))
                 continue;
             mask.weight[y * mask.width + x] = a;
         }
@@ -301,15 +309,28 @@ void checkBox(Context &c, const Picture &p, const Mask &mask)
         return;
     }
     const QRectF measured = inUnits(bounds, p.scale);
-    if (qAbs(measured.left() - expected.left()) > tolerance || qAbs(measured.right() - expected.right()) > tolerance
-        || qAbs(measured.top() - expected.top()) > tolerance || qAbs(measured.bottom() - expected.bottom()) > tolerance)
+    auto off = [&](double m, double e) { return !qIsNaN(e) && qAbs(m - e) > tolerance; };
+    if (off(measured.left(), expected.left()) || off(measured.right(), expected.right())
+        || off(measured.top(), expected.top()) || off(measured.bottom(), expected.bottom()))
         c.fail(p, QStringLiteral("box %1 expected, measured %2").arg(boxText(expected, c.svg), boxText(measured, c.svg)));
 }
 
 void checkCentreOrSize(Context &c, const Picture &p, const Mask &mask, bool centre)
 {
     double ex = 0, ey = 0;
-    if (!parsePair(c.shape.args.value(0), &ex, &ey)) {
+    const QString target = c.shape.args.value(0);
+    if (centre && target.startsWith(QLatin1Char('@'))) {
+        // The middle of another feature.
+        Selection other;
+        QString error;
+        if (!parseSelection(target.mid(1), c.svg, &other, &error)) {
+            c.fail(p, error);
+            return;
+        }
+        const QRectF o = inUnits(select(p, other).bounds(), p.scale);
+        ex = c.svg ? o.center().x() : o.center().x() - 0.5;
+        ey = c.svg ? o.center().y() : o.center().y() - 0.5;
+    } else if (!parsePair(target, &ex, &ey)) {
         c.fail(p, QStringLiteral("'%1' is not X,Y").arg(c.shape.args.value(0)));
         return;
     }
@@ -391,7 +412,7 @@ void checkMirror(Context &c, const Picture &p, const Mask &mask)
     // line ("*": the feature's own middle; "@SELECTION": another feature's).
     const bool leftRight = c.shape.args.value(0) == QLatin1String("x");
     const QString lineText = c.shape.args.value(1, QStringLiteral("*"));
-    const int tolerance = c.shape.args.value(2, QString::number(c.svg ? Tolerance::mirroredDrawing : 0)).toInt();
+    const int tolerance = c.shape.args.value(2, QString::number(c.svg ? Tolerance::mirroredDrawing : Tolerance::mirroredPixelArt)).toInt();
     double axis = 0;
     QRect around = mask.bounds();
     if (lineText.startsWith(QLatin1Char('@'))) {
@@ -478,7 +499,8 @@ void checkAgainstOther(Context &c, const Picture &p, const Mask &mask, const Pic
     if (kind == QLatin1String("same-shape")) {
         // args: other, the ratio of this picture's alpha to the other's.
         const double ratio = c.shape.args.value(1, QStringLiteral("1")).toDouble();
-        const int tolerance = (c.svg ? Tolerance::sameShapeSvg : Tolerance::sameShapePng) + (ratio != 1 ? 1 : 0);
+        const int tolerance = ratio != 1 ? (c.svg ? Tolerance::blendSvg : Tolerance::blendPng)
+                                         : (c.svg ? Tolerance::sameShapeSvg : Tolerance::sameShapePng);
         if (p.image.size() != other.image.size()) {
             c.fail(p, QStringLiteral("is %1x%2, %3 is %4x%5").arg(p.image.width()).arg(p.image.height())
                           .arg(otherName).arg(other.image.width()).arg(other.image.height()));
@@ -514,7 +536,8 @@ void checkAgainstOther(Context &c, const Picture &p, const Mask &mask, const Pic
         c.fail(p, QStringLiteral("nothing selected by '%1' here or in %2").arg(c.shape.selection, otherName));
         return;
     }
-    const int alphaTolerance = c.svg ? Tolerance::mirroredDrawing : 0;
+    const int alphaTolerance = c.svg ? Tolerance::mirroredDrawing
+                                     : c.shape.args.value(2, QString::number(Tolerance::mirroredPixelArt)).toInt();
     if (kind == QLatin1String("mirror-of")) {
         const bool leftRight = c.shape.args.value(1) == QLatin1String("x");
         if (a.size() != b.size()) {
@@ -714,8 +737,15 @@ QStringList checkRowShape(const RowShape &shape, const QString &imagesDir, int p
         if (others.isEmpty())
             return {QStringLiteral("%1: %2: %3 (line %4)").arg(shape.image, shape.feature, error).arg(shape.line)};
     }
+    // Symmetries and turns of a vector drawing are measured where its edges
+    // cover whole pixels: at 1x Qt's rasteriser samples the two sides of a
+    // mirror at different phases.
+    const bool symmetry = shape.check == QLatin1String("mirror") || shape.check == QLatin1String("mirror-of")
+        || shape.check == QLatin1String("turn-of");
     for (int i = 0; i < pictures.size(); ++i) {
         const Picture &p = pictures[i];
+        if (symmetry && c.svg && p.scale != svgMeasureScale)
+            continue;
         const Mask mask = select(p, selection);
         if (shape.check == QLatin1String("box"))
             checkBox(c, p, mask);
@@ -724,7 +754,7 @@ QStringList checkRowShape(const RowShape &shape, const QString &imagesDir, int p
         else if (shape.check == QLatin1String("rows") || shape.check == QLatin1String("columns"))
             checkRows(c, p, mask, shape.check == QLatin1String("columns"));
         else if (shape.check == QLatin1String("mirror"))
-            checkMirror(c, p, mask);
+            checkMirror(c, p, select(p, selection, true));
         else if (shape.check == QLatin1String("darker"))
             checkDarker(c, p, mask);
         else if (comparesTwo)

@@ -18,7 +18,9 @@
 //   of that render (1/scale units)
 //   PNG places are exact pixels at 1x
 //   shapes of two states of one drawing: equal alpha (0 in a PNG, 1 in an
-//   SVG); mirrors and turns of an anti-aliased drawing: alpha within 8
+//   SVG); at two opacities, alpha within the blend tolerance
+//   mirrors and turns: a PNG's pixel art exactly, its anti-aliased edges
+//   within 2 (a line gives it); an SVG's at 4x only, alpha within 8
 
 #include "Inventory.h"
 
@@ -40,6 +42,8 @@ constexpr int blendSvg = 6;
 constexpr int sameShapePng = 0;
 constexpr int sameShapeSvg = 1;
 constexpr int mirroredDrawing = 8;
+constexpr int mirroredPixelArt = 0;
+constexpr int mirroredAntialiasedPng = 2;
 } // namespace Tolerance
 
 // The scale at which a vector picture's colours and thin glyphs are measured.
