@@ -82,9 +82,23 @@ QString sourceDir()
     return QStringLiteral(CORVETH_SOURCE_DIR);
 }
 
+namespace {
+QString &resourcesFileOverride()
+{
+    static QString file;
+    return file;
+}
+} // namespace
+
 QString resourcesFile()
 {
-    return sourceDir() + QStringLiteral("/inventory/Resources.tsv");
+    return resourcesFileOverride().isEmpty() ? sourceDir() + QStringLiteral("/inventory/Resources.tsv")
+                                             : resourcesFileOverride();
+}
+
+void useResourcesFile(const QString &file)
+{
+    resourcesFileOverride() = file;
 }
 
 QString rowColoursFile()

@@ -62,6 +62,9 @@ struct RowColour
 // The repository's own files, as configured by the build.
 QString sourceDir();
 QString resourcesFile();
+// Reads the resource list from another file (a tool's option); call it before
+// the first resources().
+void useResourcesFile(const QString &file);
 QString rowColoursFile();
 
 // Readers. A malformed line fails the whole read with "file:line: reason".

@@ -4,6 +4,8 @@
 //   corveth-lint --plugin FILE   the sheets of another built skin library
 //   corveth-lint --sheets DIR    the .qss files of DIR, against the built
 //                                collections (for sheets not yet rebuilt)
+//   corveth-lint --inventory FILE  the collections against another resource
+//                                list than the repository's
 //
 // One line per finding, "Sheet.qss:LINE: error: ..." or "...: warning: ...",
 // then "N errors, M warnings in K sheets". Exits 1 when there is an error.
@@ -11,6 +13,7 @@
 #include "ClassCatalogue.h"
 #include "Collections.h"
 #include "Findings.h"
+#include "Inventory.h"
 #include "SheetChecks.h"
 #include "SkinHost.h"
 
@@ -83,9 +86,22 @@ int main(int argc, char *argv[])
     const QCommandLineOption sheetsOption(QStringLiteral("sheets"),
                                           QStringLiteral("Lint the .qss files of this folder instead of the plugin's sheets."),
                                           QStringLiteral("folder"));
+    const QCommandLineOption inventoryOption(QStringLiteral("inventory"),
+                                             QStringLiteral("Check the collections against this resource list."),
+                                             QStringLiteral("file"));
     options.addOption(pluginOption);
     options.addOption(sheetsOption);
+    options.addOption(inventoryOption);
     options.process(arguments);
+    if (options.isSet(inventoryOption)) {
+        QString error;
+        QVector<Inventory::Entry> entries;
+        if (!Inventory::readResources(options.value(inventoryOption), &entries, &error)) {
+            QTextStream(stderr) << "corveth-lint: " << error << '\n';
+            return 1;
+        }
+        Inventory::useResourcesFile(options.value(inventoryOption));
+    }
 
     QTextStream out(stdout);
     QTextStream err(stderr);
