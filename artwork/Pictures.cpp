@@ -111,14 +111,22 @@ bool parseBox(const QString &text, bool svg, QRectF *box)
     return true;
 }
 
+// "X,Y"; "*" for a value the row leaves open.
 bool parsePair(const QString &text, double *a, double *b)
 {
     const QStringList parts = text.split(QLatin1Char(','));
     bool ok1 = false, ok2 = false;
     if (parts.size() != 2)
         return false;
-    *a = parts[0].toDouble(&ok1);
-    *b = parts[1].toDouble(&ok2);
+    auto value = [](const QString &t, bool *ok) {
+        if (t == QLatin1String("*")) {
+            *ok = true;
+            return qQNaN();
+        }
+        return t.toDouble(ok);
+    };
+    *a = value(parts[0], &ok1);
+    *b = value(parts[1], &ok2);
     return ok1 && ok2;
 }
 
@@ -344,7 +352,7 @@ void checkCentreOrSize(Context &c, const Picture &p, const Mask &mask, bool cent
     // A PNG's centre is written in pixel positions: columns 3 to 5 centre on 4.
     const double mx = centre ? (c.svg ? m.center().x() : m.center().x() - 0.5) : m.width();
     const double my = centre ? (c.svg ? m.center().y() : m.center().y() - 0.5) : m.height();
-    if (qAbs(mx - ex) > tolerance || qAbs(my - ey) > tolerance)
+    if ((!qIsNaN(ex) && qAbs(mx - ex) > tolerance) || (!qIsNaN(ey) && qAbs(my - ey) > tolerance))
         c.fail(p, QStringLiteral("%1 (%2, %3) expected, measured (%4, %5)")
                       .arg(centre ? QStringLiteral("centre") : QStringLiteral("size"), number(ex), number(ey), number(mx), number(my)));
 }
