@@ -16,15 +16,6 @@ namespace Artwork {
 
 namespace {
 
-bool readFile(const QString &path, QByteArray *data)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *data = file.readAll();
-    return true;
-}
-
 QString pngFormatName(const PngHeader &header)
 {
     static const QHash<int, QString> types = {{0, QStringLiteral("grey")}, {2, QStringLiteral("rgb")},

@@ -14,8 +14,6 @@
 
 namespace Artwork {
 
-namespace {
-
 bool readFile(const QString &path, QByteArray *data)
 {
     QFile file(path);
@@ -24,6 +22,8 @@ bool readFile(const QString &path, QByteArray *data)
     *data = file.readAll();
     return true;
 }
+
+namespace {
 
 QString hex(QRgb rgb)
 {
@@ -303,6 +303,20 @@ double placeTolerance(const Context &c, const Picture &p, double lineTolerance)
     return c.svg ? lineTolerance + 1.0 / p.scale : lineTolerance;
 }
 
+// The feature's bounds in units and the tolerance of its place (the line's
+// second argument); false, with the failure told, when nothing is selected.
+bool measuredBounds(Context &c, const Picture &p, const Mask &mask, QRectF *bounds, double *tolerance)
+{
+    *tolerance = placeTolerance(c, p, c.shape.args.value(1, QStringLiteral("0")).toDouble());
+    const QRect pixels = mask.bounds();
+    if (pixels.isEmpty()) {
+        c.fail(p, QStringLiteral("no pixel is selected by '%1'").arg(c.shape.selection));
+        return false;
+    }
+    *bounds = inUnits(pixels, p.scale);
+    return true;
+}
+
 void checkBox(Context &c, const Picture &p, const Mask &mask)
 {
     QRectF expected;
@@ -310,13 +324,10 @@ void checkBox(Context &c, const Picture &p, const Mask &mask)
         c.fail(p, QStringLiteral("box '%1' is not L,T-R,B").arg(c.shape.args.value(0)));
         return;
     }
-    const double tolerance = placeTolerance(c, p, c.shape.args.value(1, QStringLiteral("0")).toDouble());
-    const QRect bounds = mask.bounds();
-    if (bounds.isEmpty()) {
-        c.fail(p, QStringLiteral("no pixel is selected by '%1'").arg(c.shape.selection));
+    QRectF measured;
+    double tolerance = 0;
+    if (!measuredBounds(c, p, mask, &measured, &tolerance))
         return;
-    }
-    const QRectF measured = inUnits(bounds, p.scale);
     auto off = [&](double m, double e) { return !qIsNaN(e) && qAbs(m - e) > tolerance; };
     if (off(measured.left(), expected.left()) || off(measured.right(), expected.right())
         || off(measured.top(), expected.top()) || off(measured.bottom(), expected.bottom()))
@@ -342,13 +353,10 @@ void checkCentreOrSize(Context &c, const Picture &p, const Mask &mask, bool cent
         c.fail(p, QStringLiteral("'%1' is not X,Y").arg(c.shape.args.value(0)));
         return;
     }
-    const double tolerance = placeTolerance(c, p, c.shape.args.value(1, QStringLiteral("0")).toDouble());
-    const QRect bounds = mask.bounds();
-    if (bounds.isEmpty()) {
-        c.fail(p, QStringLiteral("no pixel is selected by '%1'").arg(c.shape.selection));
+    QRectF m;
+    double tolerance = 0;
+    if (!measuredBounds(c, p, mask, &m, &tolerance))
         return;
-    }
-    const QRectF m = inUnits(bounds, p.scale);
     // A PNG's centre is written in pixel positions: columns 3 to 5 centre on 4.
     const double mx = centre ? (c.svg ? m.center().x() : m.center().x() - 0.5) : m.width();
     const double my = centre ? (c.svg ? m.center().y() : m.center().y() - 0.5) : m.height();

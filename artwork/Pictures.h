@@ -46,6 +46,9 @@ constexpr int mirroredPixelArt = 0;
 constexpr int mirroredAntialiasedPng = 2;
 } // namespace Tolerance
 
+// The whole of a file; false when it cannot be read.
+bool readFile(const QString &path, QByteArray *data);
+
 // The scale at which a vector picture's colours and thin glyphs are measured.
 constexpr int svgMeasureScale = 4;
 

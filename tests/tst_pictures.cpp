@@ -49,6 +49,15 @@ QStringList problemsOf(const QString &image, const QString &tree)
     return problems;
 }
 
+// Whether `reported` is among the problems; prints them when it is not.
+bool reports(const QStringList &problems, const QString &reported)
+{
+    if (!problems.filter(reported).isEmpty())
+        return true;
+    qWarning("expected \"%s\" among:\n%s", qPrintable(reported), qPrintable(problems.join(QLatin1Char('\n'))));
+    return false;
+}
+
 // Pixel edits of a PNG, kept in its own format.
 using PixelEdit = std::function<void(QImage &)>;
 
@@ -199,9 +208,7 @@ private slots:
                     QDir().mkpath(QFileInfo(tree.filePath(other)).absolutePath());
                     QFile::copy(imagesDir() + QLatin1Char('/') + other, tree.filePath(other));
                 }
-        const QStringList problems = problemsOf(image, tree.path());
-        QVERIFY2(!problems.filter(reported).isEmpty(),
-                 qPrintable(QStringLiteral("expected \"%1\" among:\n%2").arg(reported, problems.join(QLatin1Char('\n')))));
+        QVERIFY2(reports(problemsOf(image, tree.path()), reported), qPrintable(reported));
     }
 
     void plantedSvgFaults_data()
@@ -250,9 +257,7 @@ private slots:
         QVERIFY2(text.contains(from), qPrintable(image));
         text.replace(from, to);
         QVERIFY(writeAll(tree.filePath(image), text));
-        const QStringList problems = problemsOf(image, tree.path());
-        QVERIFY2(!problems.filter(reported).isEmpty(),
-                 qPrintable(QStringLiteral("expected \"%1\" among:\n%2").arg(reported, problems.join(QLatin1Char('\n')))));
+        QVERIFY2(reports(problemsOf(image, tree.path()), reported), qPrintable(reported));
     }
 
     // The reader refuses a line it cannot measure, naming the file and line.
