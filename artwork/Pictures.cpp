@@ -368,11 +368,19 @@ void checkCentreOrSize(Context &c, const Picture &p, const Mask &mask, bool cent
 void checkRows(Context &c, const Picture &p, const Mask &mask, bool byColumn)
 {
     // args: first row (or "*"), widths "9,7,5,3,1", centre column (or "*").
-    const QString first = c.shape.args.value(0);
+    // At a higher scale each row of the line is `scale` rows, `scale` times
+    // as wide.
+    const int scale = qMax(1, int(p.scale));
+    QString first = c.shape.args.value(0);
+    if (first != QLatin1String("*"))
+        first = QString::number(first.toInt() * scale);
     QVector<int> widths;
     for (const QString &w : c.shape.args.value(1).split(QLatin1Char(',')))
-        widths.append(w.toInt());
-    const QString centreText = c.shape.args.value(2, QStringLiteral("*"));
+        for (int i = 0; i < scale; ++i)
+            widths.append(w.toInt() * scale);
+    QString centreText = c.shape.args.value(2, QStringLiteral("*"));
+    if (centreText != QLatin1String("*"))
+        centreText = number((centreText.toDouble() + 0.5) * scale - 0.5);
     const int lines = byColumn ? mask.width : mask.height;
     const int across = byColumn ? mask.height : mask.width;
     QVector<int> measured;

@@ -40,12 +40,12 @@ QString imagesDir()
 
 // Every problem of the shape lines that measure `image` or compare another
 // picture with it.
-QStringList problemsOf(const QString &image, const QString &tree)
+QStringList problemsOf(const QString &image, const QString &tree, int pngScale = 1)
 {
     QStringList problems;
     for (const RowShape &shape : rowShapes())
         if (shape.image == image || shape.args.value(0) == image)
-            problems << checkRowShape(shape, tree);
+            problems << checkRowShape(shape, tree, pngScale);
     return problems;
 }
 
@@ -258,6 +258,35 @@ private slots:
         text.replace(from, to);
         QVERIFY(writeAll(tree.filePath(image), text));
         QVERIFY2(reports(problemsOf(image, tree.path()), reported), qPrintable(reported));
+    }
+
+    // The lines measure in the picture's units: the PNGs enlarged to 2x pixel
+    // for pixel, as "Name@2x.png", meet every line at scale 2, and one of
+    // them drawn wrong still fails there.
+    void linesHoldAtTwiceTheScale()
+    {
+        QTemporaryDir tree;
+        QVERIFY(tree.isValid());
+        QDirIterator it(imagesDir(), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            QString target = tree.filePath(QDir(imagesDir()).relativeFilePath(source));
+            target.insert(target.size() - 4, QStringLiteral("@2x"));
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            const QImage image = QImage(source).convertToFormat(QImage::Format_ARGB32);
+            QVERIFY(image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(target, "PNG"));
+        }
+        QStringList problems;
+        for (const RowShape &shape : rowShapes())
+            if (!shape.image.endsWith(QLatin1String(".svg")) && !shape.image.endsWith(QLatin1String(".gif")))
+                problems << checkRowShape(shape, tree.path(), 2);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+        const QString add = tree.filePath(QStringLiteral("Icon/Add@2x.png"));
+        QImage moved = QImage(add).convertToFormat(QImage::Format_ARGB32);
+        moved = moved.copy(-1, 0, moved.width(), moved.height());  // one 2x pixel to the right
+        QVERIFY(moved.save(add, "PNG"));
+        QVERIFY(reports(problemsOf(QStringLiteral("Icon/Add.png"), tree.path(), 2), QStringLiteral("Icon/Add.png: opaque box: box (2, 2)-(13, 13) expected, measured (2.5, 2)-(13.5, 13) (at 2x")));
     }
 
     // The reader refuses a line it cannot measure, naming the file and line.
