@@ -547,8 +547,6 @@ void checkAgainstOther(Context &c, const Picture &p, const Mask &mask, const Pic
             c.fail(p, QStringLiteral("is not %1 turned on its side in size").arg(otherName));
             return;
         }
-        QRect all(QPoint(0, 0), p.image.size());
-        Q_UNUSED(all);
         compareMapped(c, p, p.image, other.image, otherName + QStringLiteral(" mirrored along its diagonal"),
                       [](int x, int y) { return QPoint(y, x); }, 0, 0);
         return;
