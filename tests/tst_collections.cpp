@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -199,25 +200,29 @@ private slots:
         QFETCH(QString, family);
         QFETCH(QString, record);
         QVector<PngClass> classes = parseRecord(record);
-        QStringList unmatched;
         QDirIterator it(QStringLiteral(":/QuorGUIToolkit/") + family, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
         QStringList files;
         while (it.hasNext())
             files.append(it.next());
         files.sort();
+        bool matched = true;
+        QMap<QString, int> stored;  // how the files are stored, for the message
         for (const QString &file : files) {
             PngStorage png;
             QVERIFY2(png.read(readAll(file)), qPrintable(file + QStringLiteral(": no PNG header")));
+            ++stored[png.text()];
             auto c = std::find_if(classes.begin(), classes.end(), [&](const PngClass &k) { return k.count > 0 && k.matches(png); });
             if (c == classes.end())
-                unmatched << QStringLiteral("%1 (%2)").arg(QFileInfo(file).fileName(), png.text());
+                matched = false;
             else
                 --c->count;
         }
-        const bool allUsed = std::all_of(classes.begin(), classes.end(), [](const PngClass &k) { return k.count == 0; });
-        QVERIFY2(unmatched.isEmpty() && allUsed,
-                 qPrintable(QStringLiteral("%1: the table records %2; stored otherwise: %3")
-                                .arg(family, record, unmatched.isEmpty() ? QStringLiteral("fewer files") : unmatched.join(QStringLiteral(", ")))));
+        matched = matched && std::all_of(classes.begin(), classes.end(), [](const PngClass &k) { return k.count == 0; });
+        QStringList storedText;
+        for (auto s = stored.cbegin(); s != stored.cend(); ++s)
+            storedText << QStringLiteral("%1: %2").arg(s.key()).arg(s.value());
+        QVERIFY2(matched, qPrintable(QStringLiteral("%1: the table records %2; the files are stored as %3")
+                                         .arg(family, record, storedText.join(QStringLiteral(", ")))));
     }
 
     // The twins the image tables name: each copy and the file it copies.
