@@ -140,6 +140,11 @@ int main(int argc, char *argv[])
                                               QStringLiteral("file"));
     parser.addOptions({skinOption, screenshotOption});
     parser.process(app);
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "corveth-example-host: unexpected argument '%s'; see --help\n",
+                     qPrintable(parser.positionalArguments().first()));
+        return 1;
+    }
 
     QPluginLoader loader;
     QString error;
