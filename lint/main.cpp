@@ -4,6 +4,10 @@
 //   corveth-lint --plugin FILE   the sheets of another built skin library
 //   corveth-lint --sheets DIR    the .qss files of DIR, against the built
 //                                collections (for sheets not yet rebuilt)
+//   corveth-lint --write-class-reference FILE   writes the host's class
+//                                reference of those sheets to FILE
+//   corveth-lint --check-class-reference FILE   names each class whose row in
+//                                FILE differs from them; exits 1 if any does
 //
 // One line per finding, "Sheet.qss:LINE: error: ..." or "...: warning: ...",
 // then "N errors, M warnings in K sheets".
@@ -11,7 +15,9 @@
 // Exit codes: 0 no error (warnings allowed), 1 errors found, 2 the lint could
 // not run (a bad argument, no such plugin, a folder or sheet it cannot read).
 
+#include "Arguments.h"
 #include "ClassCatalogue.h"
+#include "ClassReference.h"
 #include "Collections.h"
 #include "Findings.h"
 #include "SheetChecks.h"
@@ -113,27 +119,29 @@ int main(int argc, char *argv[])
         "Lints the skin's style sheets and the images they name.\n\n"
         "Exit codes: 0 no error (warnings allowed), 1 errors found, 2 the lint could not run\n"
         "(a bad argument, no such plugin, a folder or sheet it cannot read)."));
-    const QCommandLineOption helpOption = options.addHelpOption();
+    options.addHelpOption();
     const QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("The skin library whose collections to read."),
                                           QStringLiteral("file"), QStringLiteral(CORVETH_PLUGIN_FILE));
     const QCommandLineOption sheetsOption(QStringLiteral("sheets"),
                                           QStringLiteral("Lint the .qss files of this folder instead of the plugin's sheets."),
                                           QStringLiteral("folder"));
+    const QCommandLineOption writeReferenceOption(QStringLiteral("write-class-reference"),
+                                                  QStringLiteral("Write the host's class reference of the sheets to this file."),
+                                                  QStringLiteral("file"));
+    const QCommandLineOption checkReferenceOption(QStringLiteral("check-class-reference"),
+                                                  QStringLiteral("Compare this class reference with the sheets and the toolkit."),
+                                                  QStringLiteral("file"));
     options.addOption(pluginOption);
     options.addOption(sheetsOption);
+    options.addOption(writeReferenceOption);
+    options.addOption(checkReferenceOption);
     QTextStream out(stdout);
     QTextStream err(stderr);
     // Not process(): its exit code for a bad argument, 1, means "errors
     // found" here.
-    if (!options.parse(arguments)) {
-        err << "corveth-lint: " << options.errorText() << "; see --help\n";
-        return CouldNotRun;
-    }
-    if (options.isSet(helpOption))
-        options.showHelp(Clean);
-    if (!options.positionalArguments().isEmpty()) {
-        err << "corveth-lint: unexpected argument '" << options.positionalArguments().first()
-            << "'; sheets in a folder are linted with --sheets DIR\n";
+    QString reason;
+    if (!Arguments::parse(options, arguments, 0, &reason)) {
+        err << "corveth-lint: " << reason << '\n';
         return CouldNotRun;
     }
 
@@ -154,8 +162,16 @@ int main(int argc, char *argv[])
         sheets = pluginSheets();
     }
 
-    Findings findings;
     const ClassCatalogue classes;
+    if (options.isSet(writeReferenceOption) || options.isSet(checkReferenceOption)) {
+        ClassReference reference(classes);
+        for (const Sheet &sheet : sheets)
+            reference.addSheet(sheet.name, sheet.text);
+        return options.isSet(writeReferenceOption) ? writeClassReference(reference, options.value(writeReferenceOption))
+                                                   : checkClassReference(reference, options.value(checkReferenceOption));
+    }
+
+    Findings findings;
     const Collections collections;
     SheetChecks checks(classes, collections, findings);
     for (const Sheet &sheet : sheets)

@@ -243,7 +243,7 @@ private slots:
         QTest::addColumn<QString>("prepare");  // what the run's folder holds
         QTest::addColumn<QString>("reason");
         QTest::newRow("stray argument") << QStringList{"extra"} << "" << "unexpected argument 'extra'";
-        QTest::newRow("a sheet named alone") << QStringList{"Widget.qss"} << "" << "unexpected argument 'Widget.qss'";
+        QTest::newRow("a sheet named alone") << QStringList{"Widget.qss"} << "" << "unexpected argument 'Widget.qss'; see --help";
         QTest::newRow("unknown option") << QStringList{"--colour"} << "" << "Unknown option 'colour'";
         QTest::newRow("option without its value") << QStringList{"--sheets"} << "" << "Missing value after '--sheets'";
         QTest::newRow("no such folder") << QStringList{"--sheets", "/nonexistent/sheets"} << "" << "no folder /nonexistent/sheets";
