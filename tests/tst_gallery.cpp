@@ -24,22 +24,13 @@ QStringList screenshots(const QString &directory)
     return QDir(directory).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using SkinTest::readBytes;
+using SkinTest::writeBytes;
 
 // The skin's Widget.qss with `line` inserted as its line `number`.
 QByteArray widgetSheetWith(int number, const QByteArray &line)
 {
-    QList<QByteArray> lines = readFile(SkinTest::sourceDir() + QStringLiteral("/Qss/QuorGUIToolkit/Widget.qss")).split('\n');
+    QList<QByteArray> lines = readBytes(SkinTest::sourceDir() + QStringLiteral("/Qss/QuorGUIToolkit/Widget.qss")).split('\n');
     lines.insert(number - 1, line + "\r");
     return lines.join('\n');
 }
@@ -146,7 +137,7 @@ private slots:
         if (prepare == QLatin1String("directory"))
             QVERIFY(QDir().mkpath(sheet));
         else
-            QVERIFY(writeFile(sheet, widgetSheet));
+            QVERIFY(writeBytes(sheet, widgetSheet));
         if (prepare == QLatin1String("unreadable sheet"))
             QVERIFY(QFile::setPermissions(sheet, {}));
         if (prepare == QLatin1String("unreadable folder"))
@@ -203,13 +194,13 @@ private slots:
     {
         QTemporaryDir sheets, elsewhere;
         const QString victim = elsewhere.filePath(QStringLiteral("keep.qss"));
-        QVERIFY(writeFile(victim, "kept\n"));
+        QVERIFY(writeBytes(victim, "kept\n"));
         QVERIFY(QFile::link(victim, sheets.filePath(QStringLiteral("Widget.qss"))));
         const SkinTest::ProgramRun run = runGallery({QStringLiteral("--write-sheets"), sheets.path()});
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.standardError.contains(sheets.filePath(QStringLiteral("Widget.qss")) + QStringLiteral(" is a symbolic link; not writing through it")),
                  qPrintable(run.standardError));
-        QCOMPARE(readFile(victim), QByteArray("kept\n"));
+        QCOMPARE(readBytes(victim), QByteArray("kept\n"));
     }
 
     void compareKeepsToItsFolder()
@@ -217,22 +208,22 @@ private slots:
         QTemporaryDir out, elsewhere;
         // What earlier runs or the user left: a link named pages-a into
         // another folder, a folder pages-b with a file of the user's.
-        QVERIFY(writeFile(elsewhere.filePath(QStringLiteral("notes.txt")), "mine\n"));
+        QVERIFY(writeBytes(elsewhere.filePath(QStringLiteral("notes.txt")), "mine\n"));
         QVERIFY(QFile::link(elsewhere.path(), out.filePath(QStringLiteral("pages-a"))));
         QVERIFY(QDir().mkpath(out.filePath(QStringLiteral("pages-b"))));
-        QVERIFY(writeFile(out.filePath(QStringLiteral("pages-b/notes.txt")), "mine too\n"));
+        QVERIFY(writeBytes(out.filePath(QStringLiteral("pages-b/notes.txt")), "mine too\n"));
         // And a link where a picture of the comparison goes.
         const QString victim = elsewhere.filePath(QStringLiteral("picture.png"));
-        QVERIFY(writeFile(victim, "not a picture\n"));
+        QVERIFY(writeBytes(victim, "not a picture\n"));
         QVERIFY(QFile::link(victim, out.filePath(QStringLiteral("02-buttons-diff.png"))));
         const SkinTest::ProgramRun run = runGallery({QStringLiteral("--plugin"), SkinTest::pluginFile(), QStringLiteral("--compare"),
                                                      SkinTest::pluginFile(), QStringLiteral("--screenshot"), out.path()});
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.standardError.contains(QStringLiteral("02-buttons-diff.png is a symbolic link; not writing through it")),
                  qPrintable(run.standardError));
-        QCOMPARE(readFile(victim), QByteArray("not a picture\n"));
-        QCOMPARE(readFile(elsewhere.filePath(QStringLiteral("notes.txt"))), QByteArray("mine\n"));
-        QCOMPARE(readFile(out.filePath(QStringLiteral("pages-b/notes.txt"))), QByteArray("mine too\n"));
+        QCOMPARE(readBytes(victim), QByteArray("not a picture\n"));
+        QCOMPARE(readBytes(elsewhere.filePath(QStringLiteral("notes.txt"))), QByteArray("mine\n"));
+        QCOMPARE(readBytes(out.filePath(QStringLiteral("pages-b/notes.txt"))), QByteArray("mine too\n"));
         QVERIFY(QFileInfo(out.filePath(QStringLiteral("pages-a"))).isSymLink());
         // The pages before it were written.
         QVERIFY(QFileInfo::exists(out.filePath(QStringLiteral("01-base-widgets-diff.png"))));

@@ -5,6 +5,7 @@
 // (The lint's and the gallery's own refusals are tested with them.)
 
 #include "SkinTestSupport.h"
+#include "ToolRuns.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -18,18 +19,8 @@ namespace {
 
 const char *const artworkTool = CORVETH_ARTWORK_TOOL;
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using SkinTest::readBytes;
+using SkinTest::writeBytes;
 
 QByteArray bigEndian32(quint32 v)
 {
@@ -159,8 +150,8 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QByteArray, bytes);
         QTemporaryDir images, out;
-        QVERIFY(writeFile(images.filePath(QStringLiteral("Crafted/Images/Crafted/")) + file, bytes));
-        QVERIFY(writeFile(images.filePath(QStringLiteral("Crafted/Images/Crafted/Plain.svg")),
+        QVERIFY(writeBytes(images.filePath(QStringLiteral("Crafted/Images/Crafted/")) + file, bytes));
+        QVERIFY(writeBytes(images.filePath(QStringLiteral("Crafted/Images/Crafted/Plain.svg")),
                           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\"><rect width=\"8\" height=\"8\"/></svg>\n"));
         const QString sheet = out.filePath(QStringLiteral("Crafted.png"));
         const SkinTest::ProgramRun run = SkinTest::runProgram(
@@ -199,7 +190,7 @@ private slots:
         // Every PNG of the family, and their bytes as committed.
         for (const QString &file : written)
             if (file.endsWith(QLatin1String(".png")))
-                QVERIFY2(readFile(images.filePath(file)) == readFile(QStringLiteral(CORVETH_SOURCE_DIR) + QStringLiteral("/Images/") + file),
+                QVERIFY2(readBytes(images.filePath(file)) == readBytes(QStringLiteral(CORVETH_SOURCE_DIR) + QStringLiteral("/Images/") + file),
                          qPrintable(file));
     }
 
@@ -225,7 +216,7 @@ private slots:
         QTemporaryDir out, elsewhere;
         const QString target = elsewhere.filePath(QFileInfo(link).fileName());
         if (link.endsWith(QLatin1String(".png")))
-            QVERIFY(writeFile(target, "kept\n"));
+            QVERIFY(writeBytes(target, "kept\n"));
         else
             QVERIFY(QDir().mkpath(target));
         QVERIFY(QDir().mkpath(QFileInfo(out.filePath(link)).absolutePath()));
@@ -236,7 +227,7 @@ private slots:
         QVERIFY2(run.standardError.contains(out.filePath(link) + QStringLiteral(" is a symbolic link; not writing through it")),
                  qPrintable(run.standardError));
         if (link.endsWith(QLatin1String(".png")))
-            QCOMPARE(readFile(target), QByteArray("kept\n"));
+            QCOMPARE(readBytes(target), QByteArray("kept\n"));
         else
             QVERIFY(QDir(target).isEmpty());
     }
