@@ -4,6 +4,8 @@
 
 #include <QVector>
 
+#include <algorithm>
+
 #include <QtGui/private/qcssparser_p.h>
 
 using namespace QCss;
@@ -53,7 +55,7 @@ ScannerStop findScannerStop(const QString &text)
     if (scannedTo >= scanned.size())
         return stop;
     stop.offset = scannedTo;
-    stop.line = 1 + int(scanned.leftRef(scannedTo).count(QLatin1Char('\n')));
+    stop.line = 1 + int(std::count(scanned.begin(), scanned.begin() + scannedTo, QLatin1Char('\n')));
     const QChar c = scanned.at(scannedTo);
     if (startsAToken(c)) {
         QString start = scanned.mid(scannedTo, 2);

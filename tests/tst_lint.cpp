@@ -83,7 +83,7 @@ QVector<int> plantingPlaces(const QString &text)
 {
     QVector<int> opens, semicolons, closes;
     for (int i = 0; i < text.size(); ++i) {
-        if (text.midRef(i, 2) == QLatin1String("/*")) {
+        if (text.mid(i, 2) == QLatin1String("/*")) {
             const int end = text.indexOf(QLatin1String("*/"), i + 2);
             i = end < 0 ? text.size() : end + 1;
             continue;
@@ -102,7 +102,7 @@ QVector<int> plantingPlaces(const QString &text)
 
 int lineAt(const QString &text, int offset)
 {
-    return 1 + int(text.leftRef(offset).count(QLatin1Char('\n')));
+    return 1 + int(text.left(offset).count(QLatin1Char('\n')));
 }
 
 QString readSheet(const QString &path)
