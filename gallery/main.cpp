@@ -127,8 +127,10 @@ int takeScreenshots(const QString &directory, const QString &skinName)
 
 // Renders every page with both skins in child galleries and compares them.
 // `ownArguments` are passed to the first one (its --sheets and --scale).
+// `galleryB` renders the second skin: this program, or a gallery built with
+// another Qt.
 int compareSkins(const QString &pluginA, const QString &pluginB, const QStringList &ownArguments,
-                 const QString &scale, const QString &directory)
+                 const QString &scale, const QString &directory, const QString &galleryB)
 {
     const QString dirA = QDir(directory).filePath(QStringLiteral("pages-a"));
     const QString dirB = QDir(directory).filePath(QStringLiteral("pages-b"));
@@ -136,16 +138,17 @@ int compareSkins(const QString &pluginA, const QString &pluginB, const QStringLi
         QDir(dir).removeRecursively();
         QDir().mkpath(dir);
     }
-    auto render = [&](const QString &plugin, const QStringList &extra, const QString &dir) {
+    auto render = [&](const QString &gallery, const QString &plugin, const QStringList &extra, const QString &dir) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList arguments{QStringLiteral("--plugin"), plugin, QStringLiteral("--screenshot"), dir};
         if (!scale.isEmpty())
             arguments << QStringLiteral("--scale") << scale;
-        child.start(QCoreApplication::applicationFilePath(), arguments + extra);
+        child.start(gallery, arguments + extra);
         return child.waitForFinished(600000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     };
-    if (!render(pluginA, ownArguments, dirA) || !render(pluginB, {}, dirB)) {
+    if (!render(QCoreApplication::applicationFilePath(), pluginA, ownArguments, dirA)
+        || !render(galleryB, pluginB, {}, dirB)) {
         std::fprintf(stderr, "corveth-gallery: a skin's pages could not be rendered\n");
         return 2;
     }
@@ -234,6 +237,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(qtArgc, qtArguments.data());
     QCoreApplication::setApplicationName(QStringLiteral("corveth-gallery"));
+    SkinHost::useOffscreenReferenceFont();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Shows every widget the skin styles, in each of its states."));
@@ -261,8 +265,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption scaleOption(QStringLiteral("scale"),
                                          QStringLiteral("Render at this device pixel ratio (2: a high-density screen)."),
                                          QStringLiteral("ratio"));
+    const QCommandLineOption otherGalleryOption(QStringLiteral("compare-gallery"),
+                                                QStringLiteral("With --compare: render the other skin with this gallery "
+                                                               "program (one built with another Qt, say)."),
+                                                QStringLiteral("program"));
     parser.addOptions({pluginOption, screenshotOption, unstyledOption, compareOption, sheetsOption, writeSheetsOption,
-                       scaleOption});
+                       scaleOption, otherGalleryOption});
     parser.process(arguments);
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "corveth-gallery: unexpected argument '%s'; see --help\n",
@@ -270,9 +278,19 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    if (parser.isSet(otherGalleryOption) && !parser.isSet(compareOption)) {
+        std::fprintf(stderr, "corveth-gallery: --compare-gallery goes with --compare\n");
+        return 1;
+    }
     if (parser.isSet(compareOption)) {
         if (!parser.isSet(screenshotOption)) {
             std::fprintf(stderr, "corveth-gallery: --compare needs --screenshot DIR for the pictures\n");
+            return 1;
+        }
+        const QString galleryB = parser.isSet(otherGalleryOption) ? parser.value(otherGalleryOption)
+                                                                  : QCoreApplication::applicationFilePath();
+        if (!QFileInfo(galleryB).isExecutable() || QFileInfo(galleryB).isDir()) {
+            std::fprintf(stderr, "corveth-gallery: --compare-gallery: %s is not a program\n", qPrintable(galleryB));
             return 1;
         }
         QStringList own;
@@ -281,7 +299,7 @@ int main(int argc, char *argv[])
         if (parser.isSet(unstyledOption))
             own << QStringLiteral("--unstyled");
         return compareSkins(parser.value(pluginOption), parser.value(compareOption), own, scale,
-                            parser.value(screenshotOption));
+                            parser.value(screenshotOption), galleryB);
     }
 
     SkinHost host;

@@ -14,6 +14,26 @@
 #include <QHash>
 #include <QtTest>
 
+#include <dlfcn.h>
+
+// The format version of every collection registered while this program runs,
+// as the registering code hands it to Qt Core, by the library that registers
+// it: this program exports its own qRegisterResourceData, which libraries
+// loaded after it bind to, and which passes each call on to Qt Core's.
+static QVector<QPair<QString, int>> registeredFormatVersions;
+
+bool qRegisterResourceData(int version, const unsigned char *tree, const unsigned char *names,
+                           const unsigned char *data)
+{
+    Dl_info caller{};
+    if (dladdr(__builtin_return_address(0), &caller) && caller.dli_fname)
+        registeredFormatVersions.append({QFileInfo(QString::fromLocal8Bit(caller.dli_fname)).canonicalFilePath(), version});
+    using Register = bool (*)(int, const unsigned char *, const unsigned char *, const unsigned char *);
+    static const auto qtCoreRegister =
+        reinterpret_cast<Register>(dlsym(RTLD_NEXT, "_Z21qRegisterResourceDataiPKhS0_S0_"));
+    return qtCoreRegister && qtCoreRegister(version, tree, names, data);
+}
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -106,6 +126,17 @@ private slots:
     void initTestCase()
     {
         SkinTest::host();
+    }
+
+    // Both collections in resource format version 2, whichever rcc wrote
+    // them (Qt 6's writes format 3 unless told).
+    void formatVersion()
+    {
+        QVector<int> skinVersions;
+        for (const auto &registration : registeredFormatVersions)
+            if (registration.first == QFileInfo(SkinTest::pluginFile()).canonicalFilePath())
+                skinVersions.append(registration.second);
+        QCOMPARE(skinVersions, QVector<int>({2, 2}));
     }
 
     void everyFileResolves_data()

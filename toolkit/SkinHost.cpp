@@ -3,6 +3,8 @@
 #include "ISkinInterface.h"
 
 #include <QFile>
+#include <QFont>
+#include <QGuiApplication>
 #include <QFileInfo>
 
 SkinHost::~SkinHost()
@@ -118,6 +120,15 @@ QString SkinHost::combinedStyleSheet(const QString &folder)
     for (const QString &name : sheetOrder())
         combined += readSheet(name, folder) + QLatin1Char('\n');
     return combined;
+}
+
+void SkinHost::useOffscreenReferenceFont()
+{
+    if (QT_VERSION_MAJOR < 6 || QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return;
+    QFont font(QStringLiteral("DejaVu LGC Sans"));
+    font.setPointSizeF(12.0 * 100 / 96);
+    QGuiApplication::setFont(font);
 }
 
 QColor SkinHost::pageBackground()

@@ -57,6 +57,14 @@ public:
     // window colour).
     static QColor pageBackground();
 
+    // Pages rendered offscreen take the font Qt 5's offscreen platform gives
+    // (DejaVu LGC Sans, 12 pt at 100 dpi: 16.67 px) under Qt 6 too, whose
+    // offscreen platform gives Sans Serif 9 pt at 96 dpi. The sheets set
+    // pixel sizes only; so what differs between the two Qt majors is the
+    // style-sheet engine's doing, not the stand-in platform's. Call it after
+    // the application is made; it does nothing on a real screen or on Qt 5.
+    static void useOffscreenReferenceFont();
+
 private:
     QPluginLoader m_loader;
     Tarvisco::ISkinInterface *m_skin = nullptr;

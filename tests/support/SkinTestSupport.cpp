@@ -29,6 +29,18 @@ QString sourceDir()
     return QStringLiteral(CORVETH_SOURCE_DIR);
 }
 
+namespace {
+
+// Every test program renders with the same font under Qt 5 and Qt 6.
+void useReferenceFont()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        SkinHost::useOffscreenReferenceFont();
+}
+Q_COREAPP_STARTUP_FUNCTION(useReferenceFont)
+
+} // namespace
+
 SkinHost &host()
 {
     static SkinHost loaded;
