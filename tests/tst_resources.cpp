@@ -16,18 +16,28 @@
 
 #include <dlfcn.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 // The format version of every collection registered while this program runs,
 // as the registering code hands it to Qt Core, by the library that registers
 // it: this program exports its own qRegisterResourceData, which libraries
 // loaded after it bind to, and which passes each call on to Qt Core's.
-static QVector<QPair<QString, int>> registeredFormatVersions;
+// Qt's own libraries register theirs before this program's statics exist,
+// hence the holder made on first use.
+static std::vector<std::pair<std::string, int>> &registeredFormatVersions()
+{
+    static std::vector<std::pair<std::string, int>> registrations;
+    return registrations;
+}
 
 bool qRegisterResourceData(int version, const unsigned char *tree, const unsigned char *names,
                            const unsigned char *data)
 {
     Dl_info caller{};
-    if (dladdr(__builtin_return_address(0), &caller) && caller.dli_fname)
-        registeredFormatVersions.append({QFileInfo(QString::fromLocal8Bit(caller.dli_fname)).canonicalFilePath(), version});
+    registeredFormatVersions().emplace_back(
+        dladdr(__builtin_return_address(0), &caller) && caller.dli_fname ? caller.dli_fname : "", version);
     using Register = bool (*)(int, const unsigned char *, const unsigned char *, const unsigned char *);
     static const auto qtCoreRegister =
         reinterpret_cast<Register>(dlsym(RTLD_NEXT, "_Z21qRegisterResourceDataiPKhS0_S0_"));
@@ -133,8 +143,9 @@ private slots:
     void formatVersion()
     {
         QVector<int> skinVersions;
-        for (const auto &registration : registeredFormatVersions)
-            if (registration.first == QFileInfo(SkinTest::pluginFile()).canonicalFilePath())
+        for (const auto &registration : registeredFormatVersions())
+            if (QFileInfo(QString::fromStdString(registration.first)).canonicalFilePath()
+                == QFileInfo(SkinTest::pluginFile()).canonicalFilePath())
                 skinVersions.append(registration.second);
         QCOMPARE(skinVersions, QVector<int>({2, 2}));
     }
