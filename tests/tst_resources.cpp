@@ -142,12 +142,12 @@ private slots:
     // them (Qt 6's writes format 3 unless told).
     void formatVersion()
     {
-        QVector<int> skinVersions;
+        QStringList skinVersions;  // one per collection, in registration order
         for (const auto &registration : registeredFormatVersions())
             if (QFileInfo(QString::fromStdString(registration.first)).canonicalFilePath()
                 == QFileInfo(SkinTest::pluginFile()).canonicalFilePath())
-                skinVersions.append(registration.second);
-        QCOMPARE(skinVersions, QVector<int>({2, 2}));
+                skinVersions.append(QString::number(registration.second));
+        QCOMPARE(skinVersions.join(QLatin1Char(' ')), QStringLiteral("2 2"));
     }
 
     void everyFileResolves_data()
