@@ -237,7 +237,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(qtArgc, qtArguments.data());
     QCoreApplication::setApplicationName(QStringLiteral("corveth-gallery"));
-    SkinHost::useOffscreenReferenceFont();
+    SkinHost::prepareOffscreenRendering();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Shows every widget the skin styles, in each of its states."));

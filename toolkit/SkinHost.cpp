@@ -3,7 +3,9 @@
 #include "ISkinInterface.h"
 
 #include <QFile>
+#include <QCursor>
 #include <QFont>
+#include <QScreen>
 #include <QGuiApplication>
 #include <QFileInfo>
 
@@ -122,13 +124,16 @@ QString SkinHost::combinedStyleSheet(const QString &folder)
     return combined;
 }
 
-void SkinHost::useOffscreenReferenceFont()
+void SkinHost::prepareOffscreenRendering()
 {
-    if (QT_VERSION_MAJOR < 6 || QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         return;
-    QFont font(QStringLiteral("DejaVu LGC Sans"));
-    font.setPointSizeF(12.0 * 100 / 96);
-    QGuiApplication::setFont(font);
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+    if (QT_VERSION_MAJOR >= 6) {
+        QFont font(QStringLiteral("DejaVu LGC Sans"));
+        font.setPointSizeF(12.0 * 100 / 96);
+        QGuiApplication::setFont(font);
+    }
 }
 
 QColor SkinHost::pageBackground()

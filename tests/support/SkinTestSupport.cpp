@@ -31,13 +31,13 @@ QString sourceDir()
 
 namespace {
 
-// Every test program renders with the same font under Qt 5 and Qt 6.
-void useReferenceFont()
+// Every test program renders as the gallery does, alike under Qt 5 and 6.
+void prepareOffscreenRendering()
 {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        SkinHost::useOffscreenReferenceFont();
+        SkinHost::prepareOffscreenRendering();
 }
-Q_COREAPP_STARTUP_FUNCTION(useReferenceFont)
+Q_COREAPP_STARTUP_FUNCTION(prepareOffscreenRendering)
 
 } // namespace
 
