@@ -177,6 +177,10 @@ CProgressBar *newProgressBar(Qt::Orientation orientation)
 // arise; elsewhere they are kept out of the test log.
 const QString rgbWithAlphaWarning = QStringLiteral(
     "QCssParser::parseColorValue: Specified color without alpha value but alpha given: 'rgb 255, 255, 255, 150'");
+// The white that "rgb(255, 255, 255, 150)" gives: Qt 5 takes the fourth
+// value as alpha (150); Qt 6 (measured on 6.4) warns just the same and then
+// drops it, drawing opaque white (255).
+const int rgbFourthValueAlpha = QT_VERSION_MAJOR >= 6 ? /* Qt 6 */ 255 : /* Qt 5 */ 150;
 const QString missingHostIconWarning =
     QStringLiteral("Cannot open file '%1', because: No such file or directory").arg(hostMoreIcon);
 
@@ -228,8 +232,8 @@ private slots:
         SKIN_COMPARE_RULES(SkinTest::sheetRules(SkinHost::readSheet(sheet)), expected);
     }
 
-    // "rgb" with a fourth value: Qt warns that plain rgb takes no alpha, and
-    // takes it all the same, on the 0-to-255 scale.
+    // "rgb" with a fourth value: Qt warns that plain rgb takes no alpha;
+    // Qt 5 takes it all the same, on the 0-to-255 scale, Qt 6 does not.
     void rgbWithAlphaIsTakenAsAlpha()
     {
         applySheets({QStringLiteral("ProgressBar.qss")});
@@ -241,7 +245,7 @@ private slots:
         QStringList warnings = recorder.warnings();
         warnings.removeDuplicates();
         QCOMPARE(warnings, QStringList({rgbWithAlphaWarning}));
-        SKIN_COMPARE_COLOUR(pixel(image, 100, 10), composite(QColor(255, 255, 255, 150), SkinTest::backdrop));
+        SKIN_COMPARE_COLOUR(pixel(image, 100, 10), composite(QColor(255, 255, 255, rgbFourthValueAlpha), SkinTest::backdrop));
     }
 
     void simpleScrollBar_data()
@@ -440,7 +444,7 @@ private slots:
         const QStringList skin;
         const QStringList reversed = {QStringLiteral("ProgressBar.qss"), QStringLiteral("Bar.qss")};
         const QColor none;
-        const QColor translucentWhite = composite(QColor(255, 255, 255, 150), SkinTest::backdrop);
+        const QColor translucentWhite = composite(QColor(255, 255, 255, rgbFourthValueAlpha), SkinTest::backdrop);
         const int horizontal = Qt::Horizontal, vertical = Qt::Vertical;
         // Where both sheets meet, the later one's chunk colour wins, while
         // ProgressBar.qss's frame rule outranks Bar.qss's in either order.
