@@ -353,6 +353,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SkinHost::prepareOffscreenRendering();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Measures what the skin costs a host, as ratios."));
     parser.addHelpOption();

@@ -130,11 +130,12 @@ int takeScreenshots(const QString &directory, const QString &skinName)
 }
 
 // Renders every page with both skins in child galleries and compares them.
-// `ownArguments` are passed to the first one (its --sheets and --scale). The
-// children render into fresh folders of their own, removed afterwards; in
-// `directory` the comparison only adds its pictures.
+// `ownArguments` are passed to the first one (its --sheets and --scale).
+// `galleryB` renders the second skin: this program, or a gallery built with
+// another Qt. The children render into fresh folders of their own, removed
+// afterwards; in `directory` the comparison only adds its pictures.
 int compareSkins(const QString &pluginA, const QString &pluginB, const QStringList &ownArguments,
-                 const QString &scale, const QString &directory)
+                 const QString &scale, const QString &directory, const QString &galleryB)
 {
     const QTemporaryDir pagesA(QDir::temp().filePath(QStringLiteral("corveth-gallery-a-XXXXXX")));
     const QTemporaryDir pagesB(QDir::temp().filePath(QStringLiteral("corveth-gallery-b-XXXXXX")));
@@ -143,16 +144,17 @@ int compareSkins(const QString &pluginA, const QString &pluginB, const QStringLi
         return 2;
     }
     const QString dirA = pagesA.path(), dirB = pagesB.path();
-    auto render = [&](const QString &plugin, const QStringList &extra, const QString &dir) {
+    auto render = [&](const QString &gallery, const QString &plugin, const QStringList &extra, const QString &dir) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList arguments{QStringLiteral("--plugin"), plugin, QStringLiteral("--screenshot"), dir};
         if (!scale.isEmpty())
             arguments << QStringLiteral("--scale") << scale;
-        child.start(QCoreApplication::applicationFilePath(), arguments + extra);
+        child.start(gallery, arguments + extra);
         return child.waitForFinished(600000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     };
-    if (!render(pluginA, ownArguments, dirA) || !render(pluginB, {}, dirB)) {
+    if (!render(QCoreApplication::applicationFilePath(), pluginA, ownArguments, dirA)
+        || !render(galleryB, pluginB, {}, dirB)) {
         std::fprintf(stderr, "corveth-gallery: a skin's pages could not be rendered\n");
         return 2;
     }
@@ -254,6 +256,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(qtArgc, qtArguments.data());
     QCoreApplication::setApplicationName(QStringLiteral("corveth-gallery"));
+    SkinHost::prepareOffscreenRendering();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Shows every widget the skin styles, in each of its states."));
@@ -281,17 +284,31 @@ int main(int argc, char *argv[])
     const QCommandLineOption scaleOption(QStringLiteral("scale"),
                                          QStringLiteral("Render at this device pixel ratio (2: a high-density screen)."),
                                          QStringLiteral("ratio"));
+    const QCommandLineOption otherGalleryOption(QStringLiteral("compare-gallery"),
+                                                QStringLiteral("With --compare: render the other skin with this gallery "
+                                                               "program (one built with another Qt, say)."),
+                                                QStringLiteral("program"));
     parser.addOptions({pluginOption, screenshotOption, unstyledOption, compareOption, sheetsOption, writeSheetsOption,
-                       scaleOption});
+                       scaleOption, otherGalleryOption});
     QString reason;
     if (!Arguments::parse(parser, arguments, 0, &reason)) {
         std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(reason));
         return 1;
     }
 
+    if (parser.isSet(otherGalleryOption) && !parser.isSet(compareOption)) {
+        std::fprintf(stderr, "corveth-gallery: --compare-gallery goes with --compare\n");
+        return 1;
+    }
     if (parser.isSet(compareOption)) {
         if (!parser.isSet(screenshotOption)) {
             std::fprintf(stderr, "corveth-gallery: --compare needs --screenshot DIR for the pictures\n");
+            return 1;
+        }
+        const QString galleryB = parser.isSet(otherGalleryOption) ? parser.value(otherGalleryOption)
+                                                                  : QCoreApplication::applicationFilePath();
+        if (!QFileInfo(galleryB).isExecutable() || QFileInfo(galleryB).isDir()) {
+            std::fprintf(stderr, "corveth-gallery: --compare-gallery: %s is not a program\n", qPrintable(galleryB));
             return 1;
         }
         QStringList own;
@@ -300,7 +317,7 @@ int main(int argc, char *argv[])
         if (parser.isSet(unstyledOption))
             own << QStringLiteral("--unstyled");
         return compareSkins(parser.value(pluginOption), parser.value(compareOption), own, scale,
-                            parser.value(screenshotOption));
+                            parser.value(screenshotOption), galleryB);
     }
 
     SkinHost host;

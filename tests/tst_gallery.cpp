@@ -86,6 +86,13 @@ private slots:
         QTest::newRow("one-dash plugin=") << QStringList{QStringLiteral("-plugin=") + SkinTest::pluginFile()}
                                           << "unknown option '-plugin=";
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--colour")} << "Unknown option 'colour'";
+        QTest::newRow("other gallery without --compare")
+            << QStringList{QStringLiteral("--compare-gallery"), QStringLiteral(CORVETH_GALLERY)}
+            << "--compare-gallery goes with --compare";
+        QTest::newRow("other gallery not a program")
+            << QStringList{QStringLiteral("--compare"), SkinTest::pluginFile(), QStringLiteral("--compare-gallery"),
+                           SkinTest::sourceDir() + QStringLiteral("/README.md")}
+            << "is not a program";
     }
 
     // A mistyped command line stops with one clear line, before any page.
