@@ -198,7 +198,9 @@ QStringList checkTree(const CheckOptions &options)
     }
     for (auto it = coloursByImage.cbegin(); it != coloursByImage.cend(); ++it)
         if (!listed.contains(it.key()))
-            problems << it.key() + QStringLiteral(": has colour-table lines but no inventory line");
+            for (const Inventory::RowColour &line : it.value())
+                problems << QStringLiteral("%1: %2: a colour-table line for an image with no inventory line")
+                                .arg(line.where, it.key());
 
     // Nothing in the tree but listed files and their generated descriptions.
     const QStringList descriptions = Inventory::collectionDescriptions(entries);

@@ -293,8 +293,7 @@ struct Context
     QStringList problems;
     void fail(const Picture &p, const QString &what)
     {
-        problems << QStringLiteral("%1: %2: %3 (at %4; line %5)")
-                        .arg(shape.image, shape.feature, what, p.scaleName()).arg(shape.line);
+        problems << QStringLiteral("%1: %2: %3: %4 (at %5)").arg(shape.where(), shape.image, shape.feature, what, p.scaleName());
     }
 };
 
@@ -684,6 +683,11 @@ QImage renderPicture(const Inventory::Entry &entry, const QString &file, int sca
     return {};
 }
 
+QString RowShape::where() const
+{
+    return QStringLiteral("inventory/RowShapes.tsv:%1").arg(line);
+}
+
 QString rowShapesFile()
 {
     return Inventory::sourceDir() + QStringLiteral("/inventory/RowShapes.tsv");
@@ -744,20 +748,20 @@ QStringList checkRowShape(const RowShape &shape, const QString &imagesDir, int p
     QString error;
     const QVector<Picture> pictures = picturesOf(imagesDir, shape.image, pngScale, &error);
     if (pictures.isEmpty())
-        return {QStringLiteral("%1: %2: %3 (line %4)").arg(shape.image, shape.feature, error).arg(shape.line)};
+        return {QStringLiteral("%1: %2: %3: %4").arg(shape.where(), shape.image, shape.feature, error)};
     Selection selection;
     if (!parseSelection(shape.selection, c.svg, &selection, &error))
-        return {QStringLiteral("%1: %2: %3 (line %4)").arg(shape.image, shape.feature, error).arg(shape.line)};
+        return {QStringLiteral("%1: %2: %3: %4").arg(shape.where(), shape.image, shape.feature, error)};
     const bool comparesTwo = shape.check.endsWith(QLatin1String("-of")) || shape.check == QLatin1String("same-shape")
         || shape.check == QLatin1String("lighter");
     QVector<Picture> others;
     if (comparesTwo) {
         const QString other = shape.args.value(0);
         if (isSvgImage(other) != c.svg)
-            return {QStringLiteral("%1: %2: compared with %3, a picture of another kind (line %4)").arg(shape.image, shape.feature, other).arg(shape.line)};
+            return {QStringLiteral("%1: %2: %3: compared with %4, a picture of another kind").arg(shape.where(), shape.image, shape.feature, other)};
         others = picturesOf(imagesDir, other, pngScale, &error);
         if (others.isEmpty())
-            return {QStringLiteral("%1: %2: %3 (line %4)").arg(shape.image, shape.feature, error).arg(shape.line)};
+            return {QStringLiteral("%1: %2: %3: %4").arg(shape.where(), shape.image, shape.feature, error)};
     }
     // Symmetries and turns of a vector drawing are measured where its edges
     // cover whole pixels: at 1x Qt's rasteriser samples the two sides of a
@@ -809,8 +813,8 @@ QStringList checkRowColours(const Inventory::Entry &entry, const QString &file, 
                             where = QPoint(x, y);
                         }
                 if (highest > limit) {
-                    problems << QStringLiteral("%1: pixel (%2, %3) has alpha %4, above opacity %5 (at %6x)")
-                                    .arg(entry.imagePath()).arg(where.x()).arg(where.y()).arg(highest).arg(line.opacity)
+                    problems << QStringLiteral("%1: %2: pixel (%3, %4) has alpha %5, above opacity %6 (at %7x)")
+                                    .arg(line.where, entry.imagePath()).arg(where.x()).arg(where.y()).arg(highest).arg(line.opacity)
                                     .arg(image == &atOneX ? 1 : scale);
                     break;
                 }
@@ -848,8 +852,8 @@ QStringList checkRowColours(const Inventory::Entry &entry, const QString &file, 
             }
         }
         if (nearest > tolerance)
-            problems << QStringLiteral("%1: no pixel within %2 of %3 at alpha %4%5 (nearest %6 at alpha %7, at %8x)")
-                            .arg(entry.imagePath()).arg(tolerance).arg(hex(wanted))
+            problems << QStringLiteral("%1: %2: no pixel within %3 of %4 at alpha %5%6 (nearest %7 at alpha %8, at %9x)")
+                            .arg(line.where, entry.imagePath()).arg(tolerance).arg(hex(wanted))
                             .arg(anyAlpha ? QStringLiteral("any") : QString::number(line.alpha))
                             .arg(anyAlpha || alphaTolerance == 0 ? QString() : QStringLiteral(" (within %1)").arg(alphaTolerance))
                             .arg(nearest > 255 ? QStringLiteral("none") : hex(nearestPixel)).arg(qAlpha(nearestPixel)).arg(scale);

@@ -67,6 +67,7 @@ struct RowShape
     QString selection;  // which pixels make the feature
     QStringList args;
     QString text;       // the line as written, for messages
+    QString where() const;  // "inventory/RowShapes.tsv:LINE", for messages
 };
 
 QString rowShapesFile();

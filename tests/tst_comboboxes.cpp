@@ -283,8 +283,8 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("states");
         QTest::addColumn<QColor>("edge");
-        const QColor green("#01ad0d");
-        const QColor red("#f5252c");
+        const QColor green = SkinColour::validGreen;
+        const QColor red = SkinColour::accent;
         QTest::newRow("1 normal") << "1" << "" << green;
         QTest::newRow("1 hover") << "1" << "hover" << green;
         // Open and focus stand after the status rules; disabled after all.
@@ -326,11 +326,11 @@ private slots:
         SKIN_COMPARE_COLOUR(edge(), comboField);
         combo->style()->unpolish(combo);
         combo->style()->polish(combo);
-        SKIN_COMPARE_COLOUR(edge(), QColor("#f5252c"));
+        SKIN_COMPARE_COLOUR(edge(), SkinColour::accent);
         combo->setProperty("PathComboBoxStatus", QStringLiteral("1"));
         combo->style()->unpolish(combo);
         combo->style()->polish(combo);
-        SKIN_COMPARE_COLOUR(edge(), QColor("#01ad0d"));
+        SKIN_COMPARE_COLOUR(edge(), SkinColour::validGreen);
     }
 
     void dropDownButton_data()
@@ -588,8 +588,10 @@ private slots:
         WidgetStates::pinHoverAt(spin, [spin, up] { return spinButtonCentre(spin, up); });
         const QImage image = SkinTest::render(spin);
         QRect lit;
+        // The right half: Qt 6 (6.4, measured) blends the edges of the
+        // field's text "50" to the same colour, which Qt 5 does not.
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
+            for (int x = image.width() / 2; x < image.width(); ++x)
                 // The other button's glyph edges may blend to the same colour.
                 if (SkinTest::near(pixel(image, x, y), washOver(hovered), 1) && (y < image.height() / 2) == up)
                     lit |= QRect(x, y, 1, 1);

@@ -25,7 +25,7 @@ const QString tabImages = QStringLiteral(":/QuorGUIToolkit/Tab/Images/Tab/");
 const QColor barBackground(0x2E, 0x31, 0x36);
 const QColor paneBackground(0x36, 0x39, 0x3E);
 const QColor paneBorder(0, 0, 0, 41);  // black at 16 %
-const QColor red(0xF5, 0x25, 0x2C);
+const QColor red = SkinColour::accent;
 const QColor greyText(0x99, 0x99, 0x99);
 const QColor lightText(0xE6, 0xE6, 0xE6);
 const QColor toolBoxTab(0x2E, 0x31, 0x36);
@@ -119,8 +119,13 @@ struct TabStrip
         bar->resize(bar->sizeHint());
     }
 
+    // Sized as it asks once shown: Qt 6 (measured on 6.4) lays the tabs out
+    // with the skin's sizes only when the bar is first shown, and asked
+    // before, answers the unstyled size (356 x 32 for three tabs where the
+    // skin makes 383 x 42); Qt 5 knows them from the polish on.
     QImage render()
     {
+        SkinTest::render(bar);
         bar->resize(bar->sizeHint());
         return SkinTest::render(bar);
     }
@@ -477,8 +482,11 @@ private slots:
         SkinTest::applySkin();
 
         const bool vertical = shape == int(QTabBar::RoundedWest);
-        // The first tab's leading margin shows the bar.
-        const QPoint inMargin = vertical ? QPoint(bar.width() / 2, 5) : QPoint(5, bar.height() / 2);
+        // The first tab's leading margin shows the bar. Beside the pages the
+        // margins stay left and right (below), so it is at the left there
+        // too: the middle of the bar's top end runs through the first tab's
+        // text, which Qt 6 draws a pixel apart from Qt 5.
+        const QPoint inMargin(5, bar.height() / 2);
         SKIN_COMPARE_COLOUR(pixel(bar, inMargin.x(), inMargin.y()), barBackground);
 
         // Without the margins the tabs are shorter along a horizontal bar by

@@ -24,8 +24,8 @@ const QColor resting("#272A2E");
 const QColor hovered("#24272B");
 const QColor frame("#B3B3B3");
 const QColor disabledGrey("#43464A");
-const QColor green("#01ad0d");
-const QColor red("#f5252c");
+const QColor green = SkinColour::validGreen;
+const QColor red = SkinColour::accent;
 
 QWidget *makeField(const QString &className, QWidget *parent)
 {
@@ -113,14 +113,14 @@ private slots:
 
             {"CFancyLineEdit", "", QColor("#292E36"), fancyFrame, QColor("#E7F2FF")},
             {"CFancyLineEdit", "hover", QColor("#2E3136"), QColor("#9EB2CA"), QColor("#E7F2FF")},
-            {"CFancyLineEdit", "focus", hovered, QColor("#078DF5"), white},
-            {"CFancyLineEdit", "hover+focus", hovered, QColor("#078DF5"), white},
+            {"CFancyLineEdit", "focus", hovered, SkinColour::primaryBlue, white},
+            {"CFancyLineEdit", "hover+focus", hovered, SkinColour::primaryBlue, white},
             // The text takes the background's colour: nothing shows.
             {"CFancyLineEdit", "disabled", QColor("#4B5562"), fancyFrame, QColor()},
 
             {"CTextEdit", "", QColor("#292E36"), fancyFrame, QColor("#E7F2FF")},
             {"CTextEdit", "hover", QColor("#2E3136"), QColor("#9EB2CA"), QColor("#E7F2FF")},
-            {"CTextEdit", "hover+focus", hovered, QColor("#078DF5"), white},
+            {"CTextEdit", "hover+focus", hovered, SkinColour::primaryBlue, white},
             {"CTextEdit", "disabled", QColor("#4B5562"), fancyFrame, QColor()},
         };
         for (const Row &row : rows)
@@ -207,7 +207,12 @@ private slots:
         SKIN_COMPARE_COLOUR(pixel(image, 0, image.height() / 2), edge.isValid() ? edge : background);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, 0), edge.isValid() ? edge : background);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, 2), background);
-        QVERIFY2(SkinTest::countNear(image, text, 6) >= 8, qPrintable(QStringLiteral("no text in %1").arg(text.name())));
+        // Pixels of "Camera" in the full text colour: Qt 5 draws 8, Qt 6
+        // (measured on 6.4) 7, its glyphs placed a fraction of a pixel apart
+        // from Qt 5's.
+        const int solidTextPixels = QT_VERSION_MAJOR >= 6 ? /* Qt 6 */ 7 : /* Qt 5 */ 8;
+        QVERIFY2(SkinTest::countNear(image, text, 6) >= solidTextPixels,
+                 qPrintable(QStringLiteral("no text in %1").arg(text.name())));
     }
 
     void magnifier_data()

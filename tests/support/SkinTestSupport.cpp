@@ -29,6 +29,18 @@ QString sourceDir()
     return QStringLiteral(CORVETH_SOURCE_DIR);
 }
 
+namespace {
+
+// Every test program renders as the gallery does, alike under Qt 5 and 6.
+void prepareOffscreenRendering()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        SkinHost::prepareOffscreenRendering();
+}
+Q_COREAPP_STARTUP_FUNCTION(prepareOffscreenRendering)
+
+} // namespace
+
 SkinHost &host()
 {
     static SkinHost loaded;
@@ -252,6 +264,20 @@ int countNear(const QImage &image, const QColor &c, int tolerance)
             if (near(pixel(image, x, y), c, tolerance))
                 ++count;
     return count;
+}
+
+double luminance(const QColor &colour)
+{
+    auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double lighter = qMax(luminance(a), luminance(b)), darker = qMin(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
 }
 
 QImage pictureOver(const QImage &picture, const QColor &under)
