@@ -15,6 +15,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <functional>
+
 using namespace Artwork;
 
 namespace {
@@ -70,6 +72,20 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Decodes a PNG, edits its pixels and writes them back in `format`.
+bool rewritePng(const QString &file, const PngFormat &format, const std::function<void(QImage &)> &edit)
+{
+    QImage image;
+    PngHeader header;
+    QString error;
+    if (!decodePng(readAll(file), &image, &header, &error))
+        return false;
+    edit(image);
+    QByteArray encoded;
+    QFile out(file);
+    return encodePng(image, format, &encoded, &error) && out.open(QIODevice::WriteOnly) && out.write(encoded) == encoded.size();
 }
 
 bool copyTree(const QString &from, const QString &to)
@@ -215,43 +231,19 @@ private slots:
     {
         QTemporaryDir tree;
         QVERIFY(copyTree(SkinTest::sourceDir() + QStringLiteral("/Images"), tree.path()));
-        const QString victim = tree.path() + QStringLiteral("/Button/ConfigButtonSelected.png");
-        QImage image;
-        PngHeader header;
-        QString error;
-        QVERIFY(decodePng(readAll(victim), &image, &header, &error));
-        image.setPixel(131, 17, qRgba(0, 0, 0, 255));
-        QByteArray changed;
-        QVERIFY(encodePng(image, rgba8(), &changed, &error));
-        QFile file(victim);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(changed);
-        file.close();
-
-        const QString reformatted = tree.path() + QStringLiteral("/Button/ButtonHover.png");
-        QVERIFY(decodePng(readAll(reformatted), &image, &header, &error));
-        QByteArray indexedBytes;
-        QVERIFY(encodePng(image, indexed(8), &indexedBytes, &error));
-        QFile other(reformatted);
-        QVERIFY(other.open(QIODevice::WriteOnly));
-        other.write(indexedBytes);
-        other.close();
-
-        // Every channel of a committed picture raised by 2: the recipe check
-        // allows no difference.
-        const QString brightened = tree.path() + QStringLiteral("/Tab/TabSelected.png");
-        QVERIFY(decodePng(readAll(brightened), &image, &header, &error));
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb p = image.pixel(x, y);
-                image.setPixel(x, y, qRgb(qMin(255, qRed(p) + 2), qMin(255, qGreen(p) + 2), qMin(255, qBlue(p) + 2)));
-            }
-        QByteArray brighter;
-        QVERIFY(encodePng(image, rgb8(), &brighter, &error));
-        QFile third(brightened);
-        QVERIFY(third.open(QIODevice::WriteOnly));
-        third.write(brighter);
-        third.close();
+        // One pixel changed.
+        QVERIFY(rewritePng(tree.path() + QStringLiteral("/Button/ConfigButtonSelected.png"), rgba8(),
+                           [](QImage &image) { image.setPixel(131, 17, qRgba(0, 0, 0, 255)); }));
+        // The same pixels in another format.
+        QVERIFY(rewritePng(tree.path() + QStringLiteral("/Button/ButtonHover.png"), indexed(8), [](QImage &) {}));
+        // Every channel raised by 2: the recipe check allows no difference.
+        QVERIFY(rewritePng(tree.path() + QStringLiteral("/Tab/TabSelected.png"), rgb8(), [](QImage &image) {
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    image.setPixel(x, y, qRgb(qMin(255, qRed(p) + 2), qMin(255, qGreen(p) + 2), qMin(255, qBlue(p) + 2)));
+                }
+        }));
 
         const SkinTest::ProgramRun result = runArtworkTool({QStringLiteral("check"), QStringLiteral("--images"), tree.path()});
         QVERIFY(result.exitCode != 0);
@@ -335,18 +327,8 @@ private slots:
     {
         QTemporaryDir tree;
         QVERIFY(copyTree(SkinTest::sourceDir() + QStringLiteral("/Images"), tree.path()));
-        const QString victim = tree.path() + QStringLiteral("/Button/ConfigButton.png");
-        QImage image;
-        PngHeader header;
-        QString error;
-        QVERIFY(decodePng(readAll(victim), &image, &header, &error));
-        image.fill(qRgb(0xD0, 0xD9, 0xDA));
-        QByteArray changed;
-        QVERIFY(encodePng(image, rgb8(), &changed, &error));
-        QFile file(victim);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(changed);
-        file.close();
+        QVERIFY(rewritePng(tree.path() + QStringLiteral("/Button/ConfigButton.png"), rgb8(),
+                           [](QImage &image) { image.fill(qRgb(0xD0, 0xD9, 0xDA)); }));
         const SkinTest::ProgramRun result = runArtworkTool({QStringLiteral("check"), QStringLiteral("--images"), tree.path()});
         QVERIFY(result.exitCode != 0);
         // Named with its line in the colour table.
