@@ -163,7 +163,7 @@ int check(const CheckOptions &options)
 {
     const QStringList problems = checkTree(options);
     if (problems.isEmpty())
-        out() << "all " << Inventory::resources().size() << " listed files match the inventory, the recipes and the colour table" << Qt::endl;
+        out() << "all " << Inventory::resources().size() << " listed files match the inventory, the recipes and the colour and shape tables" << Qt::endl;
     else
         err() << problems.size() << " problems" << Qt::endl;
     return reportProblems(problems);
@@ -194,7 +194,7 @@ int main(int argc, char *argv[])
         "  generate        draw every listed PNG and GIF below --images, copy the\n"
         "                  twins and write the collection descriptions\n"
         "  check           compare the files below --images with the inventory,\n"
-        "                  the recipes and the colour table\n"
+        "                  the recipes and the colour and shape tables\n"
         "  contact-sheet   render every image of --family into --out\n"
         "  list            print the path of every generated file"));
     parser.addHelpOption();
