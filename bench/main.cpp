@@ -6,6 +6,7 @@
 // mode measures the committed PNG files against a floor found without the
 // artwork encoder. It measures and reports; it asserts nothing.
 
+#include "Arguments.h"
 #include "GalleryPage.h"
 #include "ISkinInterface.h"
 #include "Inventory.h"
@@ -439,15 +440,13 @@ void printTable(QTextStream &out)
             << ratioText(f.fastest).rightJustified(7) << "  " << f.against.leftJustified(againstWidth) << "  " << f.detail << Qt::endl;
 }
 
-// A whole number from `low` up, or a one-line reason.
-bool positiveNumber(const QCommandLineParser &parser, const QCommandLineOption &option, int low, int *value)
+// A whole number from 1 to `highest`, or a one-line reason.
+bool wholeNumber(const QCommandLineParser &parser, const QCommandLineOption &option, int highest, int *value)
 {
-    bool ok = false;
-    *value = parser.value(option).toInt(&ok);
-    if (ok && *value >= low)
+    if (Arguments::integer(parser.value(option), 1, highest, value))
         return true;
-    QTextStream(stderr) << "corveth-bench: --" << option.names().first() << " takes a whole number from " << low
-                        << ", not '" << parser.value(option) << "'" << Qt::endl;
+    QTextStream(stderr) << "corveth-bench: --" << option.names().first() << " takes a whole number from 1 to "
+                        << highest << ", not '" << parser.value(option) << "'" << Qt::endl;
     return false;
 }
 
@@ -458,6 +457,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SkinHost::prepareOffscreenRendering();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Measures what the skin costs a host, as ratios; or, with "
                                                     "--png-floor, the committed PNG files against a floor."));
@@ -476,19 +476,14 @@ int main(int argc, char *argv[])
                                         QStringLiteral("n"),
                                         QString::number(qMax(1u, std::thread::hardware_concurrency())));
     parser.addOptions({csvOption, runsOption, floorModeOption, floorOption, jobsOption});
-    if (!parser.parse(app.arguments())) {
-        QTextStream(stderr) << "corveth-bench: " << parser.errorText() << Qt::endl;
-        return 1;
-    }
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
-    if (!parser.positionalArguments().isEmpty()) {
-        QTextStream(stderr) << "corveth-bench: unexpected argument '" << parser.positionalArguments().first() << "'" << Qt::endl;
+    QString reason;
+    if (!Arguments::parse(parser, QCoreApplication::arguments(), 0, &reason)) {
+        QTextStream(stderr) << "corveth-bench: " << reason << Qt::endl;
         return 1;
     }
     int runs = 0, floorIterations = 0, jobs = 0;
-    if (!positiveNumber(parser, runsOption, 1, &runs) || !positiveNumber(parser, floorOption, 1, &floorIterations)
-        || !positiveNumber(parser, jobsOption, 1, &jobs))
+    if (!wholeNumber(parser, runsOption, 1000, &runs) || !wholeNumber(parser, floorOption, 100000, &floorIterations)
+        || !wholeNumber(parser, jobsOption, 1024, &jobs))
         return 1;
     QTextStream out(stdout);
     if (parser.isSet(floorModeOption)) {

@@ -14,6 +14,36 @@
 #include <QHash>
 #include <QtTest>
 
+#include <dlfcn.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The format version of every collection registered while this program runs,
+// as the registering code hands it to Qt Core, by the library that registers
+// it: this program exports its own qRegisterResourceData, which libraries
+// loaded after it bind to, and which passes each call on to Qt Core's.
+// Qt's own libraries register theirs before this program's statics exist,
+// hence the holder made on first use.
+static std::vector<std::pair<std::string, int>> &registeredFormatVersions()
+{
+    static std::vector<std::pair<std::string, int>> registrations;
+    return registrations;
+}
+
+bool qRegisterResourceData(int version, const unsigned char *tree, const unsigned char *names,
+                           const unsigned char *data)
+{
+    Dl_info caller{};
+    registeredFormatVersions().emplace_back(
+        dladdr(__builtin_return_address(0), &caller) && caller.dli_fname ? caller.dli_fname : "", version);
+    using Register = bool (*)(int, const unsigned char *, const unsigned char *, const unsigned char *);
+    static const auto qtCoreRegister =
+        reinterpret_cast<Register>(dlsym(RTLD_NEXT, "_Z21qRegisterResourceDataiPKhS0_S0_"));
+    return qtCoreRegister && qtCoreRegister(version, tree, names, data);
+}
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -108,6 +138,18 @@ private slots:
         SkinTest::host();
     }
 
+    // Both collections in resource format version 2, whichever rcc wrote
+    // them (Qt 6's writes format 3 unless told).
+    void formatVersion()
+    {
+        QStringList skinVersions;  // one per collection, in registration order
+        for (const auto &registration : registeredFormatVersions())
+            if (QFileInfo(QString::fromStdString(registration.first)).canonicalFilePath()
+                == QFileInfo(SkinTest::pluginFile()).canonicalFilePath())
+                skinVersions.append(QString::number(registration.second));
+        QCOMPARE(skinVersions.join(QLatin1Char(' ')), QStringLiteral("2 2"));
+    }
+
     void everyFileResolves_data()
     {
         QTest::addColumn<QString>("resourcePath");
@@ -182,7 +224,10 @@ private slots:
     }
 
     // Stored compressed exactly when zlib at level 6 saves at least 70 %,
-    // counting the 4-byte length in front of the stream.
+    // counting the 4-byte length in front of the stream; the stored bytes are
+    // then exactly that compressed form (so a resource compiler run at
+    // another level fails even where the decision does not flip), otherwise
+    // the source's own bytes.
     void storageRule()
     {
         QFETCH(QString, resourcePath);
@@ -200,6 +245,13 @@ private slots:
         QVERIFY(stored == QResource::NoCompression || stored == QResource::ZlibCompression);
         QCOMPARE(stored == QResource::ZlibCompression, expectCompressed);
         QCOMPARE(resource.uncompressedSize(), qint64(data.size()));
+        const QByteArray storedBytes(reinterpret_cast<const char *>(resource.data()), int(resource.size()));
+        if (expectCompressed)
+            QVERIFY2(storedBytes == qCompress(data, 6),
+                     qPrintable(QStringLiteral("%1: %2 stored bytes differ from the %3 of zlib at level 6")
+                                    .arg(resourcePath).arg(storedBytes.size()).arg(qCompress(data, 6).size())));
+        else
+            QVERIFY2(storedBytes == data, qPrintable(resourcePath + QStringLiteral(": stored bytes differ from the source")));
     }
 
     // The collection descriptions list every file of the tree and nothing else.
