@@ -1,5 +1,6 @@
 #include "Check.h"
 
+#include "ClaimedSize.h"
 #include "Codecs.h"
 #include "Recipe.h"
 
@@ -269,6 +270,11 @@ QStringList checkTree(const CheckOptions &options)
         QByteArray data;
         if (!readFile(file, &data)) {
             problems << name + QStringLiteral(": missing; run the generator");
+            continue;
+        }
+        QString claimed;
+        if (!claimedSizeAllowed(data, &claimed)) {
+            problems << name + QStringLiteral(": ") + claimed;
             continue;
         }
         QString problem = checkFormat(entry, data);

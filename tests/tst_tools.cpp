@@ -39,6 +39,32 @@ QByteArray pngHeader(quint32 width, quint32 height)
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + bigEndian32(13) + "IHDR" + ihdr + bigEndian32(0);
 }
 
+// The PNG checksum of `bytes` (the CRC-32 of ISO 3309).
+quint32 pngCrc(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= uchar(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    return bigEndian32(quint32(data.size())) + type + data + bigEndian32(pngCrc(type + data));
+}
+
+// A well-formed PNG, checksums right, whose header claims `width` x
+// `height`: a decoder that believes it asks for width x height x 4 bytes.
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    const QByteArray ihdr = bigEndian32(width) + bigEndian32(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
+    const QByteArray idat("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9);  // zlib stream of one zero byte
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", idat) + pngChunk("IEND", {});
+}
+
 // A GIF whose screen is `screen` pixels square and whose one frame claims
 // `frame` pixels square.
 QByteArray gifClaiming(int screen, int frame)
@@ -163,6 +189,41 @@ private slots:
         const QImage picture(sheet);
         QVERIFY(!picture.isNull());
         QVERIFY2(picture.width() < 2000 && picture.height() < 2000, "one plate per picture, each of plate size");
+    }
+
+    // A copy of the image tree with one listed picture replaced by one that
+    // claims a vast size: the check names it and what it claims, and decodes
+    // nothing (a decoder would ask for gigabytes).
+    void checkNamesCraftedPictures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("PNG claiming 65535 square")
+            << "Button/Button.png" << pngClaiming(65535, 65535) << "claims 65535 x 65535 pixels";
+        QTest::newRow("GIF screen of 65535")
+            << "Dialog/Loading.gif" << gifClaiming(65535, 1) << "claims a screen of 65535 x 65535 pixels";
+        QTest::newRow("GIF frame of 65535")
+            << "Dialog/Loading.gif" << gifClaiming(1, 65535) << "claims a frame of 65535 x 65535 pixels";
+    }
+
+    void checkNamesCraftedPictures()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, says);
+        QTemporaryDir images;
+        const QString source = QStringLiteral(CORVETH_SOURCE_DIR) + QStringLiteral("/Images");
+        QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString name = QDir(source).relativeFilePath(it.next());
+            QVERIFY(writeBytes(images.filePath(name), name == file ? bytes : readBytes(it.filePath())));
+        }
+        const SkinTest::ProgramRun run = SkinTest::runProgram(
+            QString::fromLocal8Bit(artworkTool), {QStringLiteral("check"), QStringLiteral("--images"), images.path()}, 240000);
+        QCOMPARE(run.exitCode, 1);
+        const QString named = file + QStringLiteral(": ") + says;
+        QVERIFY2(run.standardError.contains(named), qPrintable(run.standardError));
     }
 
     // Generating one family into another folder writes that family's files
