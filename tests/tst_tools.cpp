@@ -258,36 +258,43 @@ private slots:
     // A symbolic link in the folder written to is refused, not followed.
     void writesNothingThroughALink_data()
     {
+        const QString artwork = QString::fromLocal8Bit(artworkTool);
+        QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("link");    // made in OUT, pointing into ELSEWHERE
         QTest::addColumn<int>("exitCode");
         QTest::newRow("generate: a family folder that is a link")
-            << QStringList{"generate", "--images", "OUT", "--family", "Button"} << "Button" << 1;
+            << artwork << QStringList{"generate", "--images", "OUT", "--family", "Button"} << "Button" << 1;
         QTest::newRow("generate: a picture that is a link")
-            << QStringList{"generate", "--images", "OUT", "--family", "Button"} << "Button/Button.png" << 1;
+            << artwork << QStringList{"generate", "--images", "OUT", "--family", "Button"} << "Button/Button.png" << 1;
         QTest::newRow("contact sheet that is a link")
-            << QStringList{"contact-sheet", "--family", "Radio", "--out", "OUT/Radio.png"} << "Radio.png" << 2;
+            << artwork << QStringList{"contact-sheet", "--family", "Radio", "--out", "OUT/Radio.png"} << "Radio.png" << 2;
+        // Refused before the minutes of measuring, not after them.
+        QTest::newRow("bench table that is a link")
+            << QStringLiteral(CORVETH_BENCH) << QStringList{"--runs", "1", "--csv", "OUT/table.csv"} << "table.csv" << 2;
     }
 
     void writesNothingThroughALink()
     {
+        QFETCH(QString, program);
         QFETCH(QStringList, arguments);
         QFETCH(QString, link);
         QFETCH(int, exitCode);
         QTemporaryDir out, elsewhere;
         const QString target = elsewhere.filePath(QFileInfo(link).fileName());
-        if (link.endsWith(QLatin1String(".png")))
+        const bool linksAFile = !QFileInfo(link).suffix().isEmpty();  // else a folder
+        if (linksAFile)
             QVERIFY(writeBytes(target, "kept\n"));
         else
             QVERIFY(QDir().mkpath(target));
         QVERIFY(QDir().mkpath(QFileInfo(out.filePath(link)).absolutePath()));
         QVERIFY(QFile::link(target, out.filePath(link)));
         arguments.replaceInStrings(QStringLiteral("OUT"), out.path());
-        const SkinTest::ProgramRun run = SkinTest::runProgram(QString::fromLocal8Bit(artworkTool), arguments, 240000);
+        const SkinTest::ProgramRun run = SkinTest::runProgram(program, arguments, 240000);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.standardError.contains(out.filePath(link) + QStringLiteral(" is a symbolic link; not writing through it")),
                  qPrintable(run.standardError));
-        if (link.endsWith(QLatin1String(".png")))
+        if (linksAFile)
             QCOMPARE(readBytes(target), QByteArray("kept\n"));
         else
             QVERIFY(QDir(target).isEmpty());
