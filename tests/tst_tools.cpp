@@ -269,6 +269,8 @@ private slots:
             << artwork << QStringList{"generate", "--images", "OUT", "--family", "Button"} << "Button/Button.png" << 1;
         QTest::newRow("contact sheet that is a link")
             << artwork << QStringList{"contact-sheet", "--family", "Radio", "--out", "OUT/Radio.png"} << "Radio.png" << 2;
+        QTest::newRow("example host screenshot that is a link")
+            << QStringLiteral(CORVETH_EXAMPLE_HOST) << QStringList{"--screenshot", "OUT/host.png"} << "host.png" << 2;
         // Refused before the minutes of measuring, not after them.
         QTest::newRow("bench table that is a link")
             << QStringLiteral(CORVETH_BENCH) << QStringList{"--runs", "1", "--csv", "OUT/table.csv"} << "table.csv" << 2;
