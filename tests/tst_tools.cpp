@@ -135,6 +135,25 @@ private slots:
                                       << "corveth-bench: --runs takes a whole number from 1 to 1000, not '0'";
         QTest::newRow("bench floor iterations abc") << bench << QStringList{"--floor-iterations", "abc"} << 1
                                                     << "corveth-bench: --floor-iterations takes a whole number from 1 to 100000, not 'abc'";
+        // The scripts refuse before they install, build or run anything.
+        const QString scripts = QStringLiteral(CORVETH_SOURCE_DIR) + QStringLiteral("/scripts/");
+        QTest::newRow("scripts/build extra") << scripts + "build" << QStringList{"extra"} << 1
+                                             << "scripts/build: unexpected argument 'extra'; usage: scripts/build [--qt 5|6]";
+        QTest::newRow("scripts/build qt 7") << scripts + "build" << QStringList{"--qt", "7"} << 1
+                                            << "scripts/build: --qt takes 5 or 6, not '7'";
+        QTest::newRow("scripts/test extra") << scripts + "test" << QStringList{"extra"} << 1 << "usage: scripts/test [--qt 5|6]";
+        QTest::newRow("scripts/test qt 7") << scripts + "test" << QStringList{"--qt", "7"} << 1
+                                           << "scripts/test: --qt takes 5 or 6, not '7'";
+        QTest::newRow("scripts/test-one without a name") << scripts + "test-one" << QStringList{} << 1
+                                                         << "usage: scripts/test-one NAME";
+        QTest::newRow("scripts/test-one no such test") << scripts + "test-one" << QStringList{"--target"} << 1
+                                                       << "scripts/test-one: no test program '--target'";
+        QTest::newRow("scripts/test-sanitizers extra") << scripts + "test-sanitizers" << QStringList{"extra"} << 1
+                                                       << "scripts/test-sanitizers: unexpected argument 'extra'";
+        QTest::newRow("scripts/compare-qt without a folder") << scripts + "compare-qt" << QStringList{} << 1
+                                                             << "usage: scripts/compare-qt DIR [--scale RATIO]";
+        QTest::newRow("scripts/compare-qt extra") << scripts + "compare-qt" << QStringList{"OUT", "extra"} << 1
+                                                  << "scripts/compare-qt: unexpected argument 'extra'";
     }
 
     void refusesBadCommandLines()
