@@ -113,6 +113,9 @@ private slots:
                                                << "corveth-artwork: --tolerance takes a whole number of steps from 0 to 255, not '1.5'";
         QTest::newRow("artwork tolerance 256") << artwork << QStringList{"check", "--tolerance", "256"} << 1
                                                << "corveth-artwork: --tolerance takes a whole number of steps from 0 to 255, not '256'";
+        QTest::newRow("artwork check of no folder")
+            << artwork << QStringList{"check", "--images", "/nonexistent/Images"} << 1
+            << "corveth-artwork: no folder /nonexistent/Images to check";
         QTest::newRow("artwork family out of the tree")
             << artwork << QStringList{"contact-sheet", "--family", "../../..", "--out", "OUT/sheet.png"} << 1
             << "corveth-artwork: --family takes the name of a family folder in " + QStringLiteral(CORVETH_SOURCE_DIR) + "/Images, not '../../..'";
