@@ -163,7 +163,7 @@ int check(const CheckOptions &options)
 {
     const QStringList problems = checkTree(options);
     if (problems.isEmpty())
-        out() << "all " << Inventory::resources().size() << " listed files match the inventory, the recipes and the colour table" << Qt::endl;
+        out() << "all " << Inventory::resources().size() << " listed files match the inventory, the recipes and the colour and shape tables" << Qt::endl;
     else
         err() << problems.size() << " problems" << Qt::endl;
     return reportProblems(problems);
@@ -194,7 +194,7 @@ int main(int argc, char *argv[])
         "  generate        draw every listed PNG and GIF below --images, copy the\n"
         "                  twins and write the collection descriptions\n"
         "  check           compare the files below --images with the inventory,\n"
-        "                  the recipes and the colour table\n"
+        "                  the recipes and the colour and shape tables\n"
         "  contact-sheet   render every image of --family into --out\n"
         "  list            print the path of every generated file"));
     parser.addHelpOption();
@@ -213,7 +213,7 @@ int main(int argc, char *argv[])
                                        QStringLiteral("file"));
     const QCommandLineOption toleranceOption(QStringLiteral("tolerance"),
                                              QStringLiteral("Largest per-channel difference check accepts."),
-                                             QStringLiteral("steps"), QStringLiteral("2"));
+                                             QStringLiteral("steps"), QStringLiteral("0"));
     parser.addOptions({imagesOption, familyOption, outOption, toleranceOption});
     QString reason;
     if (!Arguments::parse(parser, arguments, 1, &reason))
