@@ -164,6 +164,7 @@ QStringList checkTree(const CheckOptions &options)
 
     const QVector<Inventory::Entry> &entries = Inventory::resources();
     QSet<QString> listed;
+    QSet<QString> tooLarge;  // named once, and decoded by no later check
     for (const Inventory::Entry &entry : entries) {
         if (entry.isSheet())
             continue;
@@ -178,6 +179,7 @@ QStringList checkTree(const CheckOptions &options)
         QString claimed;
         if (!claimedSizeAllowed(data, &claimed)) {
             problems << name + QStringLiteral(": ") + claimed;
+            tooLarge.insert(name);
             continue;
         }
         QString problem = checkFormat(entry, data);
@@ -199,7 +201,7 @@ QStringList checkTree(const CheckOptions &options)
     for (const RowShape &shape : rowShapes()) {
         if (!listed.contains(shape.image))
             problems << shape.image + QStringLiteral(": has shape-table lines but no inventory line");
-        else
+        else if (!tooLarge.contains(shape.image))
             problems << checkRowShape(shape, options.imagesDir);
     }
     for (auto it = coloursByImage.cbegin(); it != coloursByImage.cend(); ++it)
