@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char *const artworkTool = CORVETH_ARTWORK_TOOL;
@@ -75,6 +77,19 @@ QByteArray gifClaiming(int screen, int frame)
     gif += QByteArray(1, '\x2c') + littleEndian16(0) + littleEndian16(0) + littleEndian16(frame) + littleEndian16(frame);
     gif += QByteArray("\x00\x02\x02\x44\x01\x00\x3b", 7);
     return gif;
+}
+
+// The committed image tree, copied file by file into `folder`.
+bool copyImageTree(const QString &folder)
+{
+    const QString source = QStringLiteral(CORVETH_SOURCE_DIR) + QStringLiteral("/Images");
+    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString name = QDir(source).relativeFilePath(it.next());
+        if (!writeBytes(folder + QLatin1Char('/') + name, readBytes(it.filePath())))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -235,17 +250,43 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, says);
         QTemporaryDir images;
-        const QString source = QStringLiteral(CORVETH_SOURCE_DIR) + QStringLiteral("/Images");
-        QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString name = QDir(source).relativeFilePath(it.next());
-            QVERIFY(writeBytes(images.filePath(name), name == file ? bytes : readBytes(it.filePath())));
-        }
+        QVERIFY(copyImageTree(images.path()));
+        QVERIFY(writeBytes(images.filePath(file), bytes));
         const SkinTest::ProgramRun run = SkinTest::runProgram(
             QString::fromLocal8Bit(artworkTool), {QStringLiteral("check"), QStringLiteral("--images"), images.path()}, 240000);
         QCOMPARE(run.exitCode, 1);
         const QString named = file + QStringLiteral(": ") + says;
         QVERIFY2(run.standardError.contains(named), qPrintable(run.standardError));
+    }
+
+    // A listed picture that is a link (to a device, or out of the folder) or
+    // a FIFO is named and never opened: no endless read, no hang.
+    void checkOpensNoLinkOrDevice_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to /dev/zero") << "link to /dev/zero";
+        QTest::newRow("link out of the folder") << "link out of the folder";
+        QTest::newRow("FIFO") << "FIFO";
+    }
+
+    void checkOpensNoLinkOrDevice()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir images;
+        QVERIFY(copyImageTree(images.path()));
+        const QString picture = images.filePath(QStringLiteral("Button/Button.png"));
+        QVERIFY(QFile::remove(picture));
+        if (kind == QLatin1String("link to /dev/zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), picture));
+        else if (kind == QLatin1String("link out of the folder"))
+            QVERIFY(QFile::link(QStringLiteral(CORVETH_SOURCE_DIR) + QStringLiteral("/Images/Button/Button.png"), picture));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+        const SkinTest::ProgramRun run = SkinTest::runProgram(
+            QString::fromLocal8Bit(artworkTool), {QStringLiteral("check"), QStringLiteral("--images"), images.path()}, 240000);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.standardError.contains(QLatin1String("Button/Button.png: not read: a link, a folder, a device")),
+                 qPrintable(run.standardError));
     }
 
     // Generating one family into another folder writes that family's files
