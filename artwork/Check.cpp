@@ -1,5 +1,6 @@
 #include "Check.h"
 
+#include "ClaimedSize.h"
 #include "Codecs.h"
 #include "Pictures.h"
 #include "Recipe.h"
@@ -163,6 +164,7 @@ QStringList checkTree(const CheckOptions &options)
 
     const QVector<Inventory::Entry> &entries = Inventory::resources();
     QSet<QString> listed;
+    QSet<QString> unread;  // named once, and read by no later check
     for (const Inventory::Entry &entry : entries) {
         if (entry.isSheet())
             continue;
@@ -171,7 +173,17 @@ QStringList checkTree(const CheckOptions &options)
         listed.insert(name);
         QByteArray data;
         if (!readFile(file, &data)) {
-            problems << name + QStringLiteral(": missing; run the generator");
+            const QFileInfo there(file);
+            problems << name + (there.exists() || there.isSymLink()
+                                    ? QStringLiteral(": not read: a link, a folder, a device or over 16 MiB, not a picture file")
+                                    : QStringLiteral(": missing; run the generator"));
+            unread.insert(name);
+            continue;
+        }
+        QString claimed;
+        if (!claimedSizeAllowed(data, &claimed)) {
+            problems << name + QStringLiteral(": ") + claimed;
+            unread.insert(name);
             continue;
         }
         QString problem = checkFormat(entry, data);
@@ -193,7 +205,7 @@ QStringList checkTree(const CheckOptions &options)
     for (const RowShape &shape : rowShapes()) {
         if (!listed.contains(shape.image))
             problems << shape.image + QStringLiteral(": has shape-table lines but no inventory line");
-        else
+        else if (!unread.contains(shape.image))
             problems << checkRowShape(shape, options.imagesDir);
     }
     for (auto it = coloursByImage.cbegin(); it != coloursByImage.cend(); ++it)

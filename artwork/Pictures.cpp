@@ -3,6 +3,7 @@
 #include "Codecs.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
@@ -16,6 +17,12 @@ namespace Artwork {
 
 bool readFile(const QString &path, QByteArray *data)
 {
+    // A plain file of picture size: a link (out of the folder, or to
+    // /dev/zero), a FIFO or a device is never opened, nor anything larger
+    // than the skin's pictures could be.
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile() || info.size() > 16 * 1024 * 1024)
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;

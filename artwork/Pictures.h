@@ -46,7 +46,8 @@ constexpr int mirroredPixelArt = 0;
 constexpr int mirroredAntialiasedPng = 2;
 } // namespace Tolerance
 
-// The whole of a file; false when it cannot be read.
+// The whole of a plain file of at most 16 MiB; false when it cannot be read,
+// and for a symbolic link, a folder, a FIFO or a device, which it never opens.
 bool readFile(const QString &path, QByteArray *data);
 
 // The scale at which a vector picture's colours and thin glyphs are measured.

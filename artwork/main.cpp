@@ -236,6 +236,9 @@ int main(int argc, char *argv[])
         if (!Arguments::integer(parser.value(toleranceOption), 0, 255, &tolerance))
             return usage(QStringLiteral("--tolerance takes a whole number of steps from 0 to 255, not '%1'")
                              .arg(parser.value(toleranceOption)));
+        // A folder that is not there is a mistyped --images, not 370 missing files.
+        if (!QFileInfo(imagesDir).isDir())
+            return usage(QStringLiteral("no folder %1 to check").arg(imagesDir));
         return check({imagesDir, sourceDir, tolerance});
     }
     if (command == QLatin1String("list"))

@@ -7,6 +7,7 @@
 // artwork encoder. It measures and reports; it asserts nothing.
 
 #include "Arguments.h"
+#include "FolderWriter.h"
 #include "GalleryPage.h"
 #include "ISkinInterface.h"
 #include "Inventory.h"
@@ -16,8 +17,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPluginLoader>
 #include <QTextStream>
@@ -501,6 +504,23 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The table is written after minutes of measuring: a file it may not
+    // write (a link, a folder, no folder to hold it) is refused now.
+    const QFileInfo csvFile(parser.value(csvOption));
+    if (parser.isSet(csvOption)) {
+        QString refusal;
+        if (csvFile.isSymLink())
+            refusal = QStringLiteral("%1 is a symbolic link; not writing through it").arg(csvFile.filePath());
+        else if (csvFile.exists() && !csvFile.isFile())
+            refusal = QStringLiteral("%1 is not a file").arg(csvFile.filePath());
+        else if (!csvFile.absoluteDir().exists())
+            refusal = QStringLiteral("no folder %1 to write %2 in").arg(csvFile.absolutePath(), csvFile.fileName());
+        if (!refusal.isEmpty()) {
+            QTextStream(stderr) << "corveth-bench: " << refusal << Qt::endl;
+            return 2;
+        }
+    }
+
     QTextStream(stderr) << "loading" << Qt::endl;
     measureLoading(runs * 5);
 
@@ -518,17 +538,19 @@ int main(int argc, char *argv[])
 
     printTable(out);
     if (parser.isSet(csvOption)) {
-        QFile file(parser.value(csvOption));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            QTextStream(stderr) << "corveth-bench: cannot write " << file.fileName() << Qt::endl;
-            return 2;
-        }
-        QTextStream csv(&file);
+        QString text;
+        QTextStream csv(&text);
         csv << "figure,median,min,max,fastest,measured against,measured\n";
         for (const Figure &f : figures)
             csv << csvField(f.name) << ',' << QString::number(f.ratio, 'f', 4) << ','
                 << QString::number(f.low, 'f', 4) << ',' << QString::number(f.high, 'f', 4) << ','
                 << QString::number(f.fastest, 'f', 4) << ',' << csvField(f.against) << ',' << csvField(f.detail) << '\n';
+        csv.flush();
+        // Written as the other tools write: never through a link put there since.
+        if (!FolderWriter(csvFile.absolutePath()).write(csvFile.fileName(), text.toUtf8(), &error)) {
+            QTextStream(stderr) << "corveth-bench: " << error << Qt::endl;
+            return 2;
+        }
     }
     return 0;
 }

@@ -147,7 +147,11 @@ private slots:
             if (QFileInfo(QString::fromStdString(registration.first)).canonicalFilePath()
                 == QFileInfo(SkinTest::pluginFile()).canonicalFilePath())
                 skinVersions.append(QString::number(registration.second));
-        QCOMPARE(skinVersions.join(QLatin1Char(' ')), QStringLiteral("2 2"));
+        // Both collections (sheets and images), as every host's Qt reads them.
+        QVERIFY2(skinVersions == QStringList({QStringLiteral("2"), QStringLiteral("2")}),
+                 qPrintable(QStringLiteral("%1 registers its collections in resource format version(s) '%2', not '2 2'"
+                                           " (rcc's --format-version in plugin/CMakeLists.txt)")
+                                .arg(SkinTest::pluginFile(), skinVersions.join(QLatin1Char(' ')))));
     }
 
     void everyFileResolves_data()

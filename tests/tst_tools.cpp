@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char *const artworkTool = CORVETH_ARTWORK_TOOL;
@@ -39,6 +41,32 @@ QByteArray pngHeader(quint32 width, quint32 height)
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + bigEndian32(13) + "IHDR" + ihdr + bigEndian32(0);
 }
 
+// The PNG checksum of `bytes` (the CRC-32 of ISO 3309).
+quint32 pngCrc(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= uchar(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    return bigEndian32(quint32(data.size())) + type + data + bigEndian32(pngCrc(type + data));
+}
+
+// A well-formed PNG, checksums right, whose header claims `width` x
+// `height`: a decoder that believes it asks for width x height x 4 bytes.
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    const QByteArray ihdr = bigEndian32(width) + bigEndian32(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
+    const QByteArray idat("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9);  // zlib stream of one zero byte
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", idat) + pngChunk("IEND", {});
+}
+
 // A GIF whose screen is `screen` pixels square and whose one frame claims
 // `frame` pixels square.
 QByteArray gifClaiming(int screen, int frame)
@@ -49,6 +77,19 @@ QByteArray gifClaiming(int screen, int frame)
     gif += QByteArray(1, '\x2c') + littleEndian16(0) + littleEndian16(0) + littleEndian16(frame) + littleEndian16(frame);
     gif += QByteArray("\x00\x02\x02\x44\x01\x00\x3b", 7);
     return gif;
+}
+
+// The committed image tree, copied file by file into `folder`.
+bool copyImageTree(const QString &folder)
+{
+    const QString source = QStringLiteral(CORVETH_SOURCE_DIR) + QStringLiteral("/Images");
+    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString name = QDir(source).relativeFilePath(it.next());
+        if (!writeBytes(folder + QLatin1Char('/') + name, readBytes(it.filePath())))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -87,6 +128,9 @@ private slots:
                                                << "corveth-artwork: --tolerance takes a whole number of steps from 0 to 255, not '1.5'";
         QTest::newRow("artwork tolerance 256") << artwork << QStringList{"check", "--tolerance", "256"} << 1
                                                << "corveth-artwork: --tolerance takes a whole number of steps from 0 to 255, not '256'";
+        QTest::newRow("artwork check of no folder")
+            << artwork << QStringList{"check", "--images", "/nonexistent/Images"} << 1
+            << "corveth-artwork: no folder /nonexistent/Images to check";
         QTest::newRow("artwork family out of the tree")
             << artwork << QStringList{"contact-sheet", "--family", "../../..", "--out", "OUT/sheet.png"} << 1
             << "corveth-artwork: --family takes the name of a family folder in " + QStringLiteral(CORVETH_SOURCE_DIR) + "/Images, not '../../..'";
@@ -109,6 +153,25 @@ private slots:
                                       << "corveth-bench: --runs takes a whole number from 1 to 1000, not '0'";
         QTest::newRow("bench floor iterations abc") << bench << QStringList{"--floor-iterations", "abc"} << 1
                                                     << "corveth-bench: --floor-iterations takes a whole number from 1 to 100000, not 'abc'";
+        // The scripts refuse before they install, build or run anything.
+        const QString scripts = QStringLiteral(CORVETH_SOURCE_DIR) + QStringLiteral("/scripts/");
+        QTest::newRow("scripts/build extra") << scripts + "build" << QStringList{"extra"} << 1
+                                             << "scripts/build: unexpected argument 'extra'; usage: scripts/build [--qt 5|6]";
+        QTest::newRow("scripts/build qt 7") << scripts + "build" << QStringList{"--qt", "7"} << 1
+                                            << "scripts/build: --qt takes 5 or 6, not '7'";
+        QTest::newRow("scripts/test extra") << scripts + "test" << QStringList{"extra"} << 1 << "usage: scripts/test [--qt 5|6]";
+        QTest::newRow("scripts/test qt 7") << scripts + "test" << QStringList{"--qt", "7"} << 1
+                                           << "scripts/test: --qt takes 5 or 6, not '7'";
+        QTest::newRow("scripts/test-one without a name") << scripts + "test-one" << QStringList{} << 1
+                                                         << "usage: scripts/test-one NAME";
+        QTest::newRow("scripts/test-one no such test") << scripts + "test-one" << QStringList{"--target"} << 1
+                                                       << "scripts/test-one: no test program '--target'";
+        QTest::newRow("scripts/test-sanitizers extra") << scripts + "test-sanitizers" << QStringList{"extra"} << 1
+                                                       << "scripts/test-sanitizers: unexpected argument 'extra'";
+        QTest::newRow("scripts/compare-qt without a folder") << scripts + "compare-qt" << QStringList{} << 1
+                                                             << "usage: scripts/compare-qt DIR [--scale RATIO]";
+        QTest::newRow("scripts/compare-qt extra") << scripts + "compare-qt" << QStringList{"OUT", "extra"} << 1
+                                                  << "scripts/compare-qt: unexpected argument 'extra'";
     }
 
     void refusesBadCommandLines()
@@ -165,6 +228,67 @@ private slots:
         QVERIFY2(picture.width() < 2000 && picture.height() < 2000, "one plate per picture, each of plate size");
     }
 
+    // A copy of the image tree with one listed picture replaced by one that
+    // claims a vast size: the check names it and what it claims, and decodes
+    // nothing (a decoder would ask for gigabytes).
+    void checkNamesCraftedPictures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("PNG claiming 65535 square")
+            << "Button/Button.png" << pngClaiming(65535, 65535) << "claims 65535 x 65535 pixels";
+        QTest::newRow("GIF screen of 65535")
+            << "Dialog/Loading.gif" << gifClaiming(65535, 1) << "claims a screen of 65535 x 65535 pixels";
+        QTest::newRow("GIF frame of 65535")
+            << "Dialog/Loading.gif" << gifClaiming(1, 65535) << "claims a frame of 65535 x 65535 pixels";
+    }
+
+    void checkNamesCraftedPictures()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, says);
+        QTemporaryDir images;
+        QVERIFY(copyImageTree(images.path()));
+        QVERIFY(writeBytes(images.filePath(file), bytes));
+        const SkinTest::ProgramRun run = SkinTest::runProgram(
+            QString::fromLocal8Bit(artworkTool), {QStringLiteral("check"), QStringLiteral("--images"), images.path()}, 240000);
+        QCOMPARE(run.exitCode, 1);
+        const QString named = file + QStringLiteral(": ") + says;
+        QVERIFY2(run.standardError.contains(named), qPrintable(run.standardError));
+    }
+
+    // A listed picture that is a link (to a device, or out of the folder) or
+    // a FIFO is named and never opened: no endless read, no hang.
+    void checkOpensNoLinkOrDevice_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to /dev/zero") << "link to /dev/zero";
+        QTest::newRow("link out of the folder") << "link out of the folder";
+        QTest::newRow("FIFO") << "FIFO";
+    }
+
+    void checkOpensNoLinkOrDevice()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir images;
+        QVERIFY(copyImageTree(images.path()));
+        const QString picture = images.filePath(QStringLiteral("Button/Button.png"));
+        QVERIFY(QFile::remove(picture));
+        if (kind == QLatin1String("link to /dev/zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), picture));
+        else if (kind == QLatin1String("link out of the folder"))
+            QVERIFY(QFile::link(QStringLiteral(CORVETH_SOURCE_DIR) + QStringLiteral("/Images/Button/Button.png"), picture));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+        const SkinTest::ProgramRun run = SkinTest::runProgram(
+            QString::fromLocal8Bit(artworkTool), {QStringLiteral("check"), QStringLiteral("--images"), images.path()}, 240000);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.standardError.contains(QLatin1String("Button/Button.png: not read: a link, a folder, a device")),
+                 qPrintable(run.standardError));
+    }
+
     // Generating one family into another folder writes that family's files
     // and description there, and nothing else anywhere: not the source
     // tree's sheet description, not the other families' descriptions.
@@ -197,36 +321,45 @@ private slots:
     // A symbolic link in the folder written to is refused, not followed.
     void writesNothingThroughALink_data()
     {
+        const QString artwork = QString::fromLocal8Bit(artworkTool);
+        QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("link");    // made in OUT, pointing into ELSEWHERE
         QTest::addColumn<int>("exitCode");
         QTest::newRow("generate: a family folder that is a link")
-            << QStringList{"generate", "--images", "OUT", "--family", "Button"} << "Button" << 1;
+            << artwork << QStringList{"generate", "--images", "OUT", "--family", "Button"} << "Button" << 1;
         QTest::newRow("generate: a picture that is a link")
-            << QStringList{"generate", "--images", "OUT", "--family", "Button"} << "Button/Button.png" << 1;
+            << artwork << QStringList{"generate", "--images", "OUT", "--family", "Button"} << "Button/Button.png" << 1;
         QTest::newRow("contact sheet that is a link")
-            << QStringList{"contact-sheet", "--family", "Radio", "--out", "OUT/Radio.png"} << "Radio.png" << 2;
+            << artwork << QStringList{"contact-sheet", "--family", "Radio", "--out", "OUT/Radio.png"} << "Radio.png" << 2;
+        QTest::newRow("example host screenshot that is a link")
+            << QStringLiteral(CORVETH_EXAMPLE_HOST) << QStringList{"--screenshot", "OUT/host.png"} << "host.png" << 2;
+        // Refused before the minutes of measuring, not after them.
+        QTest::newRow("bench table that is a link")
+            << QStringLiteral(CORVETH_BENCH) << QStringList{"--runs", "1", "--csv", "OUT/table.csv"} << "table.csv" << 2;
     }
 
     void writesNothingThroughALink()
     {
+        QFETCH(QString, program);
         QFETCH(QStringList, arguments);
         QFETCH(QString, link);
         QFETCH(int, exitCode);
         QTemporaryDir out, elsewhere;
         const QString target = elsewhere.filePath(QFileInfo(link).fileName());
-        if (link.endsWith(QLatin1String(".png")))
+        const bool linksAFile = !QFileInfo(link).suffix().isEmpty();  // else a folder
+        if (linksAFile)
             QVERIFY(writeBytes(target, "kept\n"));
         else
             QVERIFY(QDir().mkpath(target));
         QVERIFY(QDir().mkpath(QFileInfo(out.filePath(link)).absolutePath()));
         QVERIFY(QFile::link(target, out.filePath(link)));
         arguments.replaceInStrings(QStringLiteral("OUT"), out.path());
-        const SkinTest::ProgramRun run = SkinTest::runProgram(QString::fromLocal8Bit(artworkTool), arguments, 240000);
+        const SkinTest::ProgramRun run = SkinTest::runProgram(program, arguments, 240000);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.standardError.contains(out.filePath(link) + QStringLiteral(" is a symbolic link; not writing through it")),
                  qPrintable(run.standardError));
-        if (link.endsWith(QLatin1String(".png")))
+        if (linksAFile)
             QCOMPARE(readBytes(target), QByteArray("kept\n"));
         else
             QVERIFY(QDir(target).isEmpty());

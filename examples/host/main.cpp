@@ -211,6 +211,11 @@ void buildPage(QWidget *page, bool withText)
 
 int takeScreenshot(QWidget *page, const QString &file)
 {
+    // A picture is written where it was asked for, never through a link.
+    if (QFileInfo(file).isSymLink()) {
+        std::fprintf(stderr, "corveth-example-host: %s is a symbolic link; not writing through it\n", qPrintable(file));
+        return 2;
+    }
     page->show();
     QCoreApplication::processEvents();
     // The picture shows every widget at rest: nothing holds the focus.
