@@ -162,6 +162,10 @@ private slots:
         QTest::newRow("scripts/test extra") << scripts + "test" << QStringList{"extra"} << 1 << "usage: scripts/test [--qt 5|6]";
         QTest::newRow("scripts/test qt 7") << scripts + "test" << QStringList{"--qt", "7"} << 1
                                            << "scripts/test: --qt takes 5 or 6, not '7'";
+        QTest::newRow("scripts/bench qt 7") << scripts + "bench" << QStringList{"--qt", "7"} << 1
+                                            << "scripts/bench: --qt takes 5 or 6, not '7'";
+        QTest::newRow("scripts/bench qt without a value") << scripts + "bench" << QStringList{"--qt"} << 1
+                                                          << "usage: scripts/bench [--qt 5|6] [corveth-bench options]";
         QTest::newRow("scripts/test-one without a name") << scripts + "test-one" << QStringList{} << 1
                                                          << "usage: scripts/test-one NAME";
         QTest::newRow("scripts/test-one no such test") << scripts + "test-one" << QStringList{"--target"} << 1
