@@ -296,9 +296,11 @@ void measureGrowth(const QString &skin, int runs)
         for (int pair = 0; pair < mostPairs && (pair < pairs || spent.microseconds() < leastMicroseconds); ++pair) {
             styledTimes.push_back(fastestApply(count, skin, runsPerSide));
             baseTimes.push_back(fastestApply(count, nothingMatches, runsPerSide));
-            // Growth in pairs too: 100 widgets beside each 10000.
+            // Growth in pairs too: 100 widgets beside each 10000, the fastest
+            // of more runs, as one run of 100 takes a hundredth as long and
+            // a slowed run would weigh a hundred times as much in the ratio.
             if (count == 10000)
-                growths.push_back(styledTimes.back() / fastestApply(100, skin, runsPerSide));
+                growths.push_back(styledTimes.back() / fastestApply(100, skin, 3 * runsPerSide));
         }
         reportPairs(QStringLiteral("%1 mixed widgets: apply and polish").arg(count),
                     QStringLiteral("one rule that matches nothing, same widgets"), styledTimes, baseTimes);
