@@ -183,6 +183,10 @@ struct StylingCosts
 StylingCosts stylingOnce(const std::function<QWidget *()> &build, const QString &sheet)
 {
     StylingCosts costs;
+    // Every run starts from the same state: nothing left queued by the last
+    // (deferred deletes, posted polish and layout events), unmeasured.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     qApp->setStyleSheet(QString());
     QWidget *widget = build();
     widget->resize(widget->sizeHint());
