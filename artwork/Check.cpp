@@ -118,7 +118,7 @@ QString checkDrawnPng(const Recipe &recipe, const QByteArray &committed, int tol
     QString error;
     if (!decodePng(committed, &committedImage, &header, &error))
         return error;
-    const QImage drawn = recipe.draw().convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = recipe.render(1).convertToFormat(QImage::Format_ARGB32);
     if (drawn.size() != committedImage.size())
         return QStringLiteral("committed file is %1, the recipe draws %2")
             .arg(sizeText(committedImage.size()), sizeText(drawn.size()));

@@ -4,11 +4,78 @@
 
 namespace Artwork {
 
-QImage transparentCanvas(QSize size)
+namespace {
+thread_local int currentScale = 1;
+}
+
+int drawingScale()
 {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
+    return currentScale;
+}
+
+DrawingScale::DrawingScale(int scale)
+    : m_previous(currentScale)
+{
+    currentScale = scale;
+}
+
+DrawingScale::~DrawingScale()
+{
+    currentScale = m_previous;
+}
+
+Canvas::Canvas(QSize logicalSize)
+    : Canvas(logicalSize, drawingScale())
+{
+}
+
+Canvas::Canvas(QSize logicalSize, int scale)
+    : m_device(logicalSize * scale, QImage::Format_ARGB32)
+    , m_scale(scale)
+{
+    m_device.fill(Qt::transparent);
+}
+
+Canvas::Canvas(QSize logicalSize, QImage::Format format)
+    : m_device(logicalSize * drawingScale(), format)
+    , m_scale(drawingScale())
+{
+    m_device.fill(Qt::transparent);
+}
+
+Canvas::Canvas(const QImage &device, int scale)
+    : m_device(device.convertToFormat(QImage::Format_ARGB32))
+    , m_scale(scale)
+{
+    Q_ASSERT(device.width() % scale == 0 && device.height() % scale == 0);
+}
+
+QRect Canvas::devicePixels(const QRect &logical) const
+{
+    const QRect scaled(logical.topLeft() * m_scale, logical.size() * m_scale);
+    return scaled.intersected(m_device.rect());
+}
+
+QColor Canvas::pixel(int x, int y) const
+{
+    if (!rect().contains(x, y))
+        return QColor(Qt::transparent);
+    return QColor::fromRgba(m_device.pixel(x * m_scale, y * m_scale));
+}
+
+void Canvas::fill(const QColor &c)
+{
+    m_device.fill(c);
+}
+
+Canvas Canvas::mirrored(bool horizontally, bool vertically) const
+{
+    return Canvas(m_device.mirrored(horizontally, vertically), m_scale);
+}
+
+Canvas transparentCanvas(QSize size)
+{
+    return Canvas(size);
 }
 
 QColor colour(const char *hex, int alpha)
@@ -47,55 +114,94 @@ QColor mix(const QColor &from, const QColor &to, double t)
                   channel(from.blue(), to.blue()), int(std::lround(alpha * 255)));
 }
 
-void setPixel(QImage &image, int x, int y, const QColor &c)
+void setPixel(Canvas &image, int x, int y, const QColor &c)
 {
-    if (image.rect().contains(x, y))
-        image.setPixel(x, y, c.rgba());
+    fillBox(image, QRect(x, y, 1, 1), c);
 }
 
-void fillBox(QImage &image, const QRect &rect, const QColor &c)
+void fillBox(Canvas &image, const QRect &rect, const QColor &c)
 {
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            setPixel(image, x, y, c);
+    const QRect pixels = image.devicePixels(rect);
+    const QRgb value = c.rgba();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            image.device().setPixel(x, y, value);
 }
 
-void horizontalLine(QImage &image, int x1, int x2, int y, const QColor &c)
+void horizontalLine(Canvas &image, int x1, int x2, int y, const QColor &c)
 {
     fillBox(image, box(x1, y, x2, y), c);
 }
 
-void verticalLine(QImage &image, int x, int y1, int y2, const QColor &c)
+void verticalLine(Canvas &image, int x, int y1, int y2, const QColor &c)
 {
     fillBox(image, box(x, y1, x, y2), c);
 }
 
-void verticalGradient(QImage &image, const QRect &rect, const QColor &top, const QColor &bottom)
+void verticalGradient(Canvas &image, const QRect &rect, const QColor &top, const QColor &bottom)
 {
-    const int rows = rect.height();
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        const double t = rows > 1 ? double(y - rect.top()) / (rows - 1) : 0.0;
-        horizontalLine(image, rect.left(), rect.right(), y, mix(top, bottom, t));
+    const int scale = image.scale();
+    const int rows = rect.height() * scale;
+    const int firstRow = rect.top() * scale;
+    const QRect pixels = image.devicePixels(rect);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        const double t = rows > 1 ? double(y - firstRow) / (rows - 1) : 0.0;
+        const QRgb value = mix(top, bottom, t).rgba();
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            image.device().setPixel(x, y, value);
     }
 }
 
-void scaleAlpha(QImage &image, const QRect &rect, double factor)
+void recolourAt(Canvas &image, const QRect &rect, const std::function<QColor(const QColor &, const QPointF &)> &change)
 {
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (!image.rect().contains(x, y))
-                continue;
-            QColor c = QColor::fromRgba(image.pixel(x, y));
-            c.setAlpha(int(std::lround(c.alpha() * factor)));
-            image.setPixel(x, y, c.rgba());
+    const QRect pixels = image.devicePixels(rect);
+    const double scale = image.scale();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QPointF centre((x + 0.5) / scale, (y + 0.5) / scale);
+            image.device().setPixel(x, y, change(QColor::fromRgba(image.device().pixel(x, y)), centre).rgba());
         }
 }
 
-SmoothPainter::SmoothPainter(QImage *image)
-    : QPainter(image)
+void recolour(Canvas &image, const QRect &rect, const std::function<QColor(const QColor &)> &change)
 {
+    recolourAt(image, rect, [&](const QColor &c, const QPointF &) { return change(c); });
+}
+
+double spanPosition(const Canvas &image, double centre, int first, int last)
+{
+    const double half = 0.5 / image.scale();
+    const int steps = last - first;
+    if (steps == 0)
+        return first;
+    return first + (centre - first - half) * steps / (steps + 1 - 2 * half);
+}
+
+void scaleAlpha(Canvas &image, const QRect &rect, double factor)
+{
+    recolour(image, rect, [factor](QColor c) {
+        c.setAlpha(int(std::lround(c.alpha() * factor)));
+        return c;
+    });
+}
+
+SmoothPainter::SmoothPainter(Canvas *image)
+    : QPainter(&image->device())
+{
+    scale(image->scale(), image->scale());
     setRenderHint(QPainter::Antialiasing);
     setPen(Qt::NoPen);
+}
+
+CanvasPainter::CanvasPainter(Canvas *image)
+    : QPainter(&image->device())
+{
+    scale(image->scale(), image->scale());
+}
+
+QImage finished(const Canvas &image)
+{
+    return finished(image.device());
 }
 
 QImage finished(const QImage &image)

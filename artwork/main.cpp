@@ -58,7 +58,7 @@ bool produce(const Recipe &recipe, QByteArray *data, QString *error)
 {
     if (recipe.isGif())
         return encodeGif(recipe.animate(), data, error);
-    const QImage image = recipe.draw();
+    const QImage image = recipe.render(1);
     if (image.size() != recipe.size) {
         *error = QStringLiteral("drawn at %1 x %2, listed as %3 x %4")
                      .arg(image.width()).arg(image.height())

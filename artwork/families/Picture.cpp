@@ -59,7 +59,7 @@ double coverage(int x, int y, const QPointF &centre, double radius)
 
 // A dot: its face inside, its rim colour in the outer ring, both at the
 // strongest alpha; edge pixels keep their colour and only lose alpha.
-void drawDot(QImage &image, const QPointF &centre, const DotLook &look)
+void drawDot(Canvas &image, const QPointF &centre, const DotLook &look)
 {
     const int left = int(std::floor(centre.x() - dotRadius));
     const int top = int(std::floor(centre.y() - dotRadius));
@@ -76,7 +76,7 @@ void drawDot(QImage &image, const QPointF &centre, const DotLook &look)
 
 QImage animationFrame(int frame)
 {
-    QImage image = transparentCanvas(QSize(44, 44));
+    Canvas image = transparentCanvas(QSize(44, 44));
     for (int place = 0; place < 8; ++place)
         drawDot(image, dotCentres[place], place == frame - 1 ? yellowDot : greyDot);
     return finished(image);
@@ -89,7 +89,7 @@ QImage animationFrame(int frame)
 // with a raised top, a lens ring and a flash dot at its upper left.
 QImage importStream()
 {
-    QImage image(QSize(120, 93), QImage::Format_ARGB32);
+    Canvas image(QSize(120, 93));
     image.fill(colour("#565656"));
     SmoothPainter painter(&image);
     painter.setBrush(colour("#2A2A2A"));

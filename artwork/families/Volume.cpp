@@ -33,7 +33,7 @@ QImage wedge(const WedgeLook &look)
 {
     const double topWidth = 11.0;
     const double bottomWidth = 4.0;
-    QImage image = transparentCanvas(grooveSize);
+    Canvas image = transparentCanvas(grooveSize);
     const int lastRow = grooveSize.height() - 1;
     for (int y = 0; y <= lastRow; ++y) {
         const double width = topWidth + (bottomWidth - topWidth) * y / lastRow;
@@ -78,7 +78,7 @@ const ThumbLook pressedThumb{colour("#AAAAAA"), colour("#8A8989"), colour("#4A49
 
 QImage volumeThumb(const ThumbLook &look)
 {
-    QImage image = transparentCanvas(thumbSize);
+    Canvas image = transparentCanvas(thumbSize);
     auto outline = [&look](int y) {
         const int row = std::clamp(y, thumbTop, thumbBottom);
         return mix(look.outlineTop, look.outlineBottom, double(row - thumbTop) / (thumbBottom - thumbTop));
@@ -154,7 +154,7 @@ void drawBigSpeaker(QPainter &painter)
 
 QImage bigCloseSound()
 {
-    QImage image = transparentCanvas(bigIconSize);
+    Canvas image = transparentCanvas(bigIconSize);
     SmoothPainter painter(&image);
     drawBigSpeaker(painter);
     // Prohibition sign at columns 19 to 25, rows 13 to 19.
@@ -168,7 +168,7 @@ QImage bigCloseSound()
 
 QImage bigOpenSound()
 {
-    QImage image = transparentCanvas(bigIconSize);
+    Canvas image = transparentCanvas(bigIconSize);
     SmoothPainter painter(&image);
     drawBigSpeaker(painter);
     // One sound wave reaching column 22.
@@ -198,7 +198,7 @@ void drawSmallSpeaker(QPainter &painter)
 
 QImage closeSound()
 {
-    QImage image = transparentCanvas(smallIconSize);
+    Canvas image = transparentCanvas(smallIconSize);
     SmoothPainter painter(&image);
     drawSmallSpeaker(painter);
     // Red disc, shaded from top to bottom, at columns 9 to 15, rows 7 to 13.
@@ -222,7 +222,7 @@ QImage closeSound()
 
 QImage openSound()
 {
-    QImage image = transparentCanvas(smallIconSize);
+    Canvas image = transparentCanvas(smallIconSize);
     SmoothPainter painter(&image);
     drawSmallSpeaker(painter);
     // Two waves round the cone's mouth.
