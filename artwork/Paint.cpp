@@ -185,6 +185,16 @@ void scaleAlpha(Canvas &image, const QRect &rect, double factor)
     });
 }
 
+void holdCentreColour(QRadialGradient &gradient, const QColor &c)
+{
+    const int scale = drawingScale();
+    if (scale % 2 != 0)
+        return;
+    // The nearest device centres lie half a device pixel off on both axes.
+    const double reach = std::sqrt(2.0) * 0.5 / scale;
+    gradient.setColorAt(qMin(1.0, reach * 1.05 / gradient.radius()), c);
+}
+
 SmoothPainter::SmoothPainter(Canvas *image)
     : QPainter(&image->device())
 {

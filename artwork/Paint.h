@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QRadialGradient>
 #include <QRect>
 
 #include <functional>
@@ -127,6 +128,12 @@ double spanPosition(const Canvas &image, double centre, int first, int last);
 
 // Scales the alpha of every pixel of `rect` by `factor`.
 void scaleAlpha(Canvas &image, const QRect &rect, double factor);
+
+// A radial shine's full colour lies on one logical pixel's centre, which at
+// even device scales is a corner between device pixels: the full colour is
+// then held out to the device pixels round that centre, so that they show it
+// as the logical pixel does at 1x. Nothing changes at scale 1.
+void holdCentreColour(QRadialGradient &gradient, const QColor &c);
 
 // An anti-aliasing painter on a canvas, in logical coordinates.
 class SmoothPainter : public QPainter

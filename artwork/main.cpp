@@ -53,16 +53,17 @@ bool writeFile(const QString &path, const QByteArray &data)
     return file.write(data) == data.size();
 }
 
-// The bytes a drawn or animated recipe produces.
-bool produce(const Recipe &recipe, QByteArray *data, QString *error)
+// The bytes a drawn or animated recipe produces at a device scale (1, or 2
+// for the @2x twin; GIFs have no @2x).
+bool produce(const Recipe &recipe, int scale, QByteArray *data, QString *error)
 {
     if (recipe.isGif())
         return encodeGif(recipe.animate(), data, error);
-    const QImage image = recipe.render(1);
-    if (image.size() != recipe.size) {
+    const QImage image = recipe.render(scale);
+    if (image.size() != recipe.size * scale) {
         *error = QStringLiteral("drawn at %1 x %2, listed as %3 x %4")
                      .arg(image.width()).arg(image.height())
-                     .arg(recipe.size.width()).arg(recipe.size.height());
+                     .arg(recipe.size.width() * scale).arg(recipe.size.height() * scale);
         return false;
     }
     return encodePng(image, recipe.png, data, error);
@@ -80,8 +81,8 @@ int reportProblems(const QStringList &problems)
     return problems.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-// Draws every listed PNG and GIF, copies the twins, and writes the collection
-// descriptions.
+// Draws every listed PNG (at 1x and its @2x twin) and GIF, copies the twins,
+// and writes the collection descriptions.
 int generate(const QString &imagesDir, const QString &sourceDir, const QStringList &families)
 {
     QStringList problems;
@@ -90,10 +91,19 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
     int written = 0;
     // Encoding tries many filter strategies under zopfli: draw and encode on
     // every core, then write in recipe order.
-    QVector<const Recipe *> chosen;
+    struct Job
+    {
+        const Recipe *recipe;
+        int scale;
+        QString path;
+    };
+    QVector<Job> chosen;
     for (const Recipe &recipe : recipes())
-        if (selected(recipe.relativePath(), families))
-            chosen.append(&recipe);
+        if (selected(recipe.relativePath(), families)) {
+            chosen.append({&recipe, 1, recipe.relativePath()});
+            if (!recipe.isGif())
+                chosen.append({&recipe, 2, Inventory::highDensityName(recipe.relativePath())});
+        }
     QVector<QByteArray> encoded(chosen.size());
     QVector<QString> errors(chosen.size());
     std::atomic<int> next{0};
@@ -101,12 +111,12 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
     for (unsigned i = 0; i < qMax(1u, std::thread::hardware_concurrency()); ++i)
         workers.emplace_back([&] {
             for (int k = next++; k < chosen.size(); k = next++)
-                produce(*chosen[k], &encoded[k], &errors[k]);
+                produce(*chosen[k].recipe, chosen[k].scale, &encoded[k], &errors[k]);
         });
     for (std::thread &worker : workers)
         worker.join();
     for (int k = 0; k < chosen.size(); ++k) {
-        const QString path = chosen[k]->relativePath();
+        const QString &path = chosen[k].path;
         if (!errors[k].isEmpty())
             problems << path + QStringLiteral(": ") + errors[k];
         else if (!writeFile(imagesDir + QLatin1Char('/') + path, encoded[k]))
@@ -115,7 +125,7 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
             ++written;
     }
     // Copies after the drawn files, so that they take their twins' new bytes.
-    const QVector<Inventory::Entry> &entries = Inventory::resources();
+    const QVector<Inventory::Entry> entries = Inventory::servedResources(true);
     for (const Inventory::Entry &entry : entries) {
         if (!entry.isCopy() || !selected(entry.imagePath(), families))
             continue;
@@ -140,7 +150,7 @@ int check(const CheckOptions &options)
 {
     const QStringList problems = checkTree(options);
     if (problems.isEmpty())
-        out() << "all " << Inventory::resources().size() << " listed files match the inventory, the recipes and the colour table" << Qt::endl;
+        out() << "all " << Inventory::servedResources(true).size() << " listed files match the inventory, the recipes and the colour table" << Qt::endl;
     else
         err() << problems.size() << " problems" << Qt::endl;
     return reportProblems(problems);

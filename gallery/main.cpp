@@ -232,6 +232,12 @@ int main(int argc, char *argv[])
         }
         qputenv("QT_SCALE_FACTOR", scale.toLocal8Bit());
     }
+    // As a high-density host does, before the application object: take the
+    // screen's device pixel ratio (here the one --scale gives), and let Qt's
+    // pixmaps and icons carry it, so the style-sheet engine draws `image:`
+    // SVGs at device resolution and picks NAME@2x.png for `image:` too.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(qtArgc, qtArguments.data());
     QCoreApplication::setApplicationName(QStringLiteral("corveth-gallery"));
 

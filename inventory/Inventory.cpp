@@ -61,7 +61,8 @@ QString Entry::collectionDescription() const
     if (parts.size() < 3)
         return {};
     const QString name = parts[0] == QLatin1String("Images") ? parts[1] : parts[0];
-    return parts[0] + QLatin1Char('/') + parts[1] + QLatin1Char('/') + name + QStringLiteral(".qrc");
+    return parts[0] + QLatin1Char('/') + parts[1] + QLatin1Char('/') + name
+        + (isHighDensity() ? QStringLiteral("@2x.qrc") : QStringLiteral(".qrc"));
 }
 
 bool parsePngFormat(const QString &format, PngFormatName *out)
@@ -214,6 +215,41 @@ const QVector<RowColour> &rowColours()
         return read;
     }();
     return colours;
+}
+
+QString highDensityName(const QString &path)
+{
+    static const QLatin1String png(".png");
+    return path.endsWith(png) ? path.chopped(png.size()) + QStringLiteral("@2x.png") : QString();
+}
+
+QVector<Entry> highDensityTwins(const QVector<Entry> &entries)
+{
+    QVector<Entry> twins;
+    for (const Entry &entry : entries) {
+        if (!entry.isPng() || entry.isHighDensity())
+            continue;
+        Entry twin = entry;
+        twin.scale = 2;
+        twin.resourcePath = highDensityName(entry.resourcePath);
+        twin.source = highDensityName(entry.source);
+        twin.size = entry.size * 2;
+        if (entry.isCopy())
+            twin.origin = QStringLiteral("copy:") + highDensityName(entry.copyOf());
+        twins.append(twin);
+    }
+    return twins;
+}
+
+const QVector<Entry> &highDensityResources()
+{
+    static const QVector<Entry> twins = highDensityTwins(resources());
+    return twins;
+}
+
+QVector<Entry> servedResources(bool highDensity)
+{
+    return highDensity ? resources() + highDensityResources() : resources();
 }
 
 QString collectionDescriptionText(const QVector<Entry> &entries, const QString &qrcFile)

@@ -229,7 +229,7 @@ private slots:
                 recipes.insert(line.trimmed());
         QSet<QString> drawn;
         for (const auto &entry : SkinTest::imageInventory()) {
-            if (entry.line.isDrawn())
+            if (entry.line.isDrawn() && !entry.line.isHighDensity())
                 drawn.insert(entry.line.imagePath());
             else if (!entry.line.isSvg())
                 QVERIFY2(entry.line.isCopy(), qPrintable(entry.resourcePath));

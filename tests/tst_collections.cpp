@@ -66,7 +66,8 @@ private slots:
         QFETCH(int, svg);
         QFETCH(int, gif);
         const QHash<QString, int> counts = countByExtension(directory);
-        QCOMPARE(counts.value(QStringLiteral("png")), png);
+        // A high-density build serves a @2x twin beside every PNG.
+        QCOMPARE(counts.value(QStringLiteral("png")), CORVETH_HIGH_DENSITY ? 2 * png : png);
         QCOMPARE(counts.value(QStringLiteral("svg")), svg);
         QCOMPARE(counts.value(QStringLiteral("gif")), gif);
         QCOMPARE(counts.size(), int(png > 0) + int(svg > 0) + int(gif > 0));
@@ -83,7 +84,7 @@ private slots:
         int images = 0;
         for (const int count : countByExtension(QStringLiteral(":/QuorGUIToolkit")))
             images += count;
-        QCOMPARE(images, 346);
+        QCOMPARE(images, CORVETH_HIGH_DENSITY ? 346 + 236 : 346);
         QCOMPARE(QDir(QStringLiteral(":/QuorGUIToolKit")).entryList(QDir::AllEntries | QDir::Hidden), QStringList{QStringLiteral("Qss")});
         const QStringList sheets = QDir(QStringLiteral(":/QuorGUIToolKit/Qss/Qss/QuorGUIToolkit")).entryList(QDir::AllEntries | QDir::Hidden);
         QCOMPARE(sheets.size(), 21);

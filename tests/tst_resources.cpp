@@ -160,7 +160,7 @@ private slots:
     {
         QFETCH(QString, resourcePath);
         const Inventory::Entry *line = nullptr;
-        for (const Inventory::Entry &entry : Inventory::resources())
+        for (const Inventory::Entry &entry : Inventory::servedResources(CORVETH_HIGH_DENSITY))
             if (entry.resourcePath == resourcePath)
                 line = &entry;
         QVERIFY(line);

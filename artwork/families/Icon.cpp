@@ -91,6 +91,7 @@ QImage deletePlanIcon()
     for (const QPointF end : {QPointF(3.5, 4.5), QPointF(11.5, 4.5)}) {
         QRadialGradient shine(end, 2.0);
         shine.setColorAt(0, colour("#FC6D6D"));
+        holdCentreColour(shine, colour("#FC6D6D"));
         shine.setColorAt(1, colour("#FC6D6D", 0));
         painter.setBrush(shine);
         painter.drawEllipse(end, 2.0, 2.0);

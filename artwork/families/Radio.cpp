@@ -55,6 +55,7 @@ void highlightedDot(QPainter &painter, const QBrush &base, const QColor &highlig
     disc(painter, dotRadius, base);
     QRadialGradient shine(QPointF(centre.x() - 1.5, centre.y() - 1.5), 2.2);
     shine.setColorAt(0, highlight);
+    holdCentreColour(shine, highlight);
     shine.setColorAt(1, withAlpha(highlight, 0));
     disc(painter, dotRadius, shine);
 }

@@ -127,6 +127,11 @@ int takeScreenshot(QWidget *page, const QString &file)
 
 int main(int argc, char *argv[])
 {
+    // A high-density host: the screen's device pixel ratio (or QT_SCALE_FACTOR)
+    // scales every widget, and pixmaps carry that ratio, so the skin's @2x
+    // pictures and its SVGs are drawn at device resolution.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corveth-example-host"));
 
