@@ -185,6 +185,83 @@ void scaleAlpha(Canvas &image, const QRect &rect, double factor)
     });
 }
 
+namespace {
+
+// The share of `area` within `radius` of `centre`, sampled 16 x 16.
+double discCoverage(const QRectF &area, const QPointF &centre, double radius)
+{
+    const int n = 16;
+    int inside = 0;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            const QPointF p(area.left() + (i + 0.5) * area.width() / n, area.top() + (j + 0.5) * area.height() / n);
+            const QPointF d = p - centre;
+            if (d.x() * d.x() + d.y() * d.y() <= radius * radius)
+                ++inside;
+        }
+    return double(inside) / (n * n);
+}
+
+} // namespace
+
+void roundCorner(Canvas &image, const QPoint &corner, const QPoint &inward, const QPoint &along)
+{
+    const int scale = image.scale();
+    if (scale == 1 || !image.rect().contains(corner) || !image.rect().contains(corner + along))
+        return;
+    const QColor soft = image.pixel(corner);
+    const QColor edge = image.pixel(corner + along);
+    if (soft.alpha() == 0 || edge.alpha() <= soft.alpha())
+        return;
+    const double share = double(soft.alpha()) / edge.alpha();
+    const QRectF pixel(corner, QSizeF(1, 1));
+    const QPointF centre(corner.x() + (inward.x() > 0 ? 1 : 0), corner.y() + (inward.y() > 0 ? 1 : 0));
+    double low = 0, high = std::sqrt(2.0);
+    for (int i = 0; i < 30; ++i) {
+        const double mid = (low + high) / 2;
+        (discCoverage(pixel, centre, mid) < share ? low : high) = mid;
+    }
+    const double radius = (low + high) / 2;
+    const QRect block = image.devicePixels(QRect(corner, QSize(1, 1)));
+    for (int y = block.top(); y <= block.bottom(); ++y)
+        for (int x = block.left(); x <= block.right(); ++x) {
+            const QRectF device(QPointF(double(x) / scale, double(y) / scale), QSizeF(1.0 / scale, 1.0 / scale));
+            const int alpha = int(std::lround(edge.alpha() * discCoverage(device, centre, radius)));
+            image.device().setPixel(x, y, withAlpha(soft, alpha).rgba());
+        }
+}
+
+void fadeOutward(Canvas &image, const QPoint &pixel, const QPoint &outward)
+{
+    const int scale = image.scale();
+    const QPoint inner = pixel - outward;
+    if (scale == 1 || !image.rect().contains(pixel) || !image.rect().contains(inner))
+        return;
+    const QColor soft = image.pixel(pixel);
+    const double a = soft.alpha(), b = image.pixel(inner).alpha();
+    if (a == 0 || b <= a)
+        return;
+    // Linear over the block from `start` at its inner side to `end` at its
+    // outer side, with mean a.
+    const double start = 2 * a >= b ? b : 2 * a;
+    const double end = 2 * a - start;
+    const QRect block = image.devicePixels(QRect(pixel, QSize(1, 1)));
+    for (int y = block.top(); y <= block.bottom(); ++y)
+        for (int x = block.left(); x <= block.right(); ++x) {
+            const double along = outward.x() != 0 ? (x - block.left() + 0.5) / scale : (y - block.top() + 0.5) / scale;
+            const double t = (outward.x() < 0 || outward.y() < 0) ? 1 - along : along;
+            image.device().setPixel(x, y, withAlpha(soft, int(std::lround(start + (end - start) * t))).rgba());
+        }
+}
+
+void roundCorners(Canvas &image, const QRect &rect)
+{
+    roundCorner(image, rect.topLeft(), QPoint(1, 1), QPoint(1, 0));
+    roundCorner(image, rect.topRight(), QPoint(-1, 1), QPoint(-1, 0));
+    roundCorner(image, rect.bottomLeft(), QPoint(1, -1), QPoint(1, 0));
+    roundCorner(image, rect.bottomRight(), QPoint(-1, -1), QPoint(-1, 0));
+}
+
 void holdCentreColour(QRadialGradient &gradient, const QColor &c)
 {
     const int scale = drawingScale();

@@ -129,6 +129,25 @@ double spanPosition(const Canvas &image, double centre, int first, int last);
 // Scales the alpha of every pixel of `rect` by `factor`.
 void scaleAlpha(Canvas &image, const QRect &rect, double factor);
 
+// Rounds a pixel-art corner at finer scales. At 1x a recipe softens the
+// corner pixel of an edge by giving it part of the alpha of the edge pixel
+// beside it (`along` steps from the corner to that pixel); at scale 2 and up
+// the corner block is recomputed as a quarter disc round the corner pixel's
+// inner corner (the side towards `inward`, e.g. (1, 1) at the top left),
+// whose radius gives the block the same average alpha, each device pixel at
+// its own coverage. Nothing changes at scale 1.
+void roundCorner(Canvas &image, const QPoint &corner, const QPoint &inward, const QPoint &along);
+// Fades a pixel-art edge pixel at finer scales. At 1x a recipe gives the
+// pixel at the edge of a shape (a dot's rim, a line's end) part of the alpha
+// of the pixel inside it, at `pixel - outward`; at scale 2 and up the block
+// runs from that inner alpha (or twice its own, if lower) down towards the
+// outside, keeping its average. Nothing changes at scale 1.
+void fadeOutward(Canvas &image, const QPoint &pixel, const QPoint &outward);
+
+// The same for the four corners of the box `rect`, its edge pixels beside
+// them along the top and bottom rows.
+void roundCorners(Canvas &image, const QRect &rect);
+
 // A radial shine's full colour lies on one logical pixel's centre, which at
 // even device scales is a corner between device pixels: the full colour is
 // then held out to the device pixels round that centre, so that they show it

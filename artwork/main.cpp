@@ -196,7 +196,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption toleranceOption(QStringLiteral("tolerance"),
                                              QStringLiteral("Largest per-channel difference check accepts."),
                                              QStringLiteral("steps"), QStringLiteral("2"));
-    parser.addOptions({imagesOption, familyOption, outOption, toleranceOption});
+    const QCommandLineOption scaleOption(QStringLiteral("scale"),
+                                         QStringLiteral("contact-sheet: 2 shows each PNG beside its @2x twin."),
+                                         QStringLiteral("1|2"), QStringLiteral("1"));
+    parser.addOptions({imagesOption, familyOption, outOption, toleranceOption, scaleOption});
     parser.process(app);
 
     const QStringList positional = parser.positionalArguments();
@@ -215,8 +218,13 @@ int main(int argc, char *argv[])
             err() << "contact-sheet needs --family and --out" << Qt::endl;
             return EXIT_FAILURE;
         }
+        const QString scale = parser.value(scaleOption);
+        if (scale != QLatin1String("1") && scale != QLatin1String("2")) {
+            err() << "--scale takes 1 or 2, not '" << scale << "'" << Qt::endl;
+            return EXIT_FAILURE;
+        }
         QString error;
-        if (!renderContactSheet(imagesDir, parser.value(familyOption), parser.value(outOption), &error)) {
+        if (!renderContactSheet(imagesDir, parser.value(familyOption), parser.value(outOption), &error, scale.toInt())) {
             err() << error << Qt::endl;
             return EXIT_FAILURE;
         }

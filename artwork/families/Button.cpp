@@ -24,6 +24,7 @@ QImage raisedPlate(const QColor &top, const QColor &sides, const QColor &bottom,
         setPixel(image, corner.x(), corner.y(), mix(top, Qt::transparent, 0.6));
     for (const QPoint corner : {QPoint(0, 25), QPoint(86, 25)})
         setPixel(image, corner.x(), corner.y(), mix(bottom, Qt::transparent, 0.6));
+    roundCorners(image, box(0, 0, 86, 25));
     if (shadow)
         horizontalLine(image, 2, 84, 26, colour("#000000", 20));
     return finished(image);
@@ -48,6 +49,7 @@ QImage hoverPlate()
     const QColor corner = colour("#000000", 128);
     for (const QPoint p : {QPoint(0, 0), QPoint(86, 0), QPoint(0, 26), QPoint(86, 26)})
         setPixel(image, p.x(), p.y(), corner);
+    roundCorners(image, image.rect());
     return finished(image);
 }
 
@@ -120,6 +122,7 @@ QImage flatFace(const QColor &face, const QRect &rect)
     corner.setAlpha(77);
     for (const QPoint p : {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()})
         setPixel(image, p.x(), p.y(), corner);
+    roundCorners(image, rect);
     return finished(image);
 }
 

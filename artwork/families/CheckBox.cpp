@@ -72,6 +72,7 @@ void drawBox(Canvas &image, const BoxLook &look)
         setPixel(image, x, boxTop, withAlpha(look.frameTop, look.frameTop.alpha() / 2));
         setPixel(image, x, boxBottom, withAlpha(look.frameBottom, look.frameBottom.alpha() / 2));
     }
+    roundCorners(image, box(boxLeft, boxTop, boxRight, boxBottom));
 }
 
 // Faint red halo one pixel outside the hovered frame.

@@ -32,6 +32,15 @@ QImage browseDots(const QColor &body, const QColor &light)
         setPixel(image, left + 2, 8, withAlpha(light, 64));
         setPixel(image, left - 1, 9, withAlpha(body, 64));
         setPixel(image, left + 2, 9, withAlpha(body, 64));
+        // The faint rim fades outwards on the finer grid.
+        for (const int x : {left, left + 1}) {
+            fadeOutward(image, QPoint(x, 7), QPoint(0, -1));
+            fadeOutward(image, QPoint(x, 10), QPoint(0, 1));
+        }
+        for (const int y : {8, 9}) {
+            fadeOutward(image, QPoint(left - 1, y), QPoint(-1, 0));
+            fadeOutward(image, QPoint(left + 2, y), QPoint(1, 0));
+        }
     }
     return finished(image);
 }
@@ -55,6 +64,7 @@ void faceFrame(Canvas &image, const QColor &top, const QColor &bottom, int alpha
     setPixel(image, right, first, withAlpha(top, cornerAlpha));
     setPixel(image, left, last, withAlpha(bottom, cornerAlpha));
     setPixel(image, right, last, withAlpha(bottom, cornerAlpha));
+    roundCorners(image, box(left, first, right, last));
 }
 
 // Rounds the inside of the frame: the four field corners take a share of the

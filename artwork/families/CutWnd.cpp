@@ -56,6 +56,7 @@ Canvas tile(const QSize &size, bool withBottomLine = true)
     for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
         recolour(image, QRect(corner, QSize(1, 1)), [](const QColor &c) { return withAlpha(c, c.alpha() / 2); });
     }
+    roundCorners(image, box(0, 0, right, bottom));
     return image;
 }
 

@@ -51,6 +51,7 @@ void paintFrameSides(Canvas &image, const QColor &sideEdge, const QColor &sideFr
     setPixel(image, right, 0, topCorner);
     setPixel(image, 0, last, bottomCorner);
     setPixel(image, right, last, bottomCorner);
+    roundCorners(image, box(0, 0, right, last));
 }
 
 QImage dialogFrameTile()
@@ -106,6 +107,7 @@ QImage dialogButtonHover()
     setPixel(image, 23, 0, topCorner);
     setPixel(image, 0, 21, bottomCorner);
     setPixel(image, 23, 21, bottomCorner);
+    roundCorners(image, box(0, 0, 23, 21));
     return finished(image);
 }
 

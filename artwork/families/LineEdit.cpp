@@ -210,6 +210,7 @@ void ring(Canvas &image, int inset, const QColor &top, const QColor &sides, cons
     verticalLine(image, right, upper + 1, lower - 1, sides);
     for (const QPoint p : {QPoint(left, upper), QPoint(right, upper), QPoint(left, lower), QPoint(right, lower)})
         setPixel(image, p.x(), p.y(), corner);
+    roundCorners(image, box(left, upper, right, lower));
 }
 
 // Side columns of a ring whose colour runs from `top` to `bottom` row by row.

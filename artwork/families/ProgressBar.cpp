@@ -48,6 +48,7 @@ QImage groove()
             scaleAlpha(image, box(x, y + upward, x, y + upward), 0.8);
         }
     }
+    roundCorners(image, image.rect());
     return finished(image);
 }
 

@@ -97,6 +97,8 @@ QImage horizontalThumb(const ThumbLook &look)
     // Softened top corners.
     setPixel(image, 0, 0, withAlpha(outline(0), 128));
     setPixel(image, thumbRight, 0, withAlpha(outline(0), 128));
+    roundCorner(image, QPoint(0, 0), QPoint(1, 1), QPoint(1, 0));
+    roundCorner(image, QPoint(thumbRight, 0), QPoint(-1, 1), QPoint(-1, 0));
     for (int y = 1; y <= thumbBottom; ++y) {
         const int left = thumbRowLeft(y);
         const int right = thumbRight - left;

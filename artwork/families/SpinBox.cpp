@@ -30,6 +30,8 @@ void openFrame(Canvas &image, const QColor &top, const QColor &bottom)
         setPixel(image, 0, y, mix(top, bottom, double(y) / last));
     setPixel(image, 0, 0, withAlpha(top, top.alpha() * 2 / 5));
     setPixel(image, 0, last, withAlpha(bottom, bottom.alpha() * 2 / 5));
+    roundCorner(image, QPoint(0, 0), QPoint(1, 1), QPoint(1, 0));
+    roundCorner(image, QPoint(0, last), QPoint(1, -1), QPoint(1, 0));
 }
 
 // Normal: the near-white field, #FBFBFB in its middle rows and a shade

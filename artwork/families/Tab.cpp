@@ -154,6 +154,28 @@ QImage tabLine()
     return finished(image);
 }
 
+// The cross at scale 2: each diagonal a band one and a half logical pixels
+// wide at full strength, with a faint device pixel either side, so that each
+// 2 x 2 block averages to its 1x pixel (the shoulders' 77: (255 + 2 x 26 +
+// 0) / 4). Shoulders first, then the bands, painted over what is there.
+void paintFineCross(Canvas &image, const QColor &c, int first, int last)
+{
+    CanvasPainter painter(&image);
+    const QRect pixels = image.devicePixels(box(first, first, last, last));
+    const QColor shoulder = withAlpha(c, 26);
+    for (const bool bands : {false, true})
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const double u = (x + 0.5) / 2, v = (y + 0.5) / 2;
+                for (const double across : {std::abs(u - v), std::abs(u + v - (first + last + 1))}) {
+                    const bool inBand = across <= 0.5;
+                    const bool inShoulder = across > 0.5 && across <= 1.0;
+                    if (bands ? inBand : inShoulder)
+                        painter.fillRect(QRectF(x / 2.0, y / 2.0, 0.5, 0.5), bands ? c : shoulder);
+                }
+            }
+}
+
 // A 6 x 6 px cross in the box (3, 3)-(8, 8): both diagonals in the cross's
 // own colour, softened by the pixels beside them at partial strength.
 // Painted over what is there, so it serves on transparent and on the hover
@@ -161,6 +183,10 @@ QImage tabLine()
 void paintCross(Canvas &image, const QColor &c)
 {
     const int first = 3, last = 8;
+    if (image.scale() == 2) {
+        paintFineCross(image, c, first, last);
+        return;
+    }
     CanvasPainter painter(&image);
     auto dot = [&painter](int x, int y, const QColor &dotColour) { painter.fillRect(QRect(x, y, 1, 1), dotColour); };
     // The soft shoulders first, on either side of each diagonal; the

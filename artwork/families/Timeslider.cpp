@@ -42,6 +42,7 @@ void softenCorners(Canvas &image, int alpha)
     for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
         recolour(image, QRect(corner, QSize(1, 1)), [alpha](const QColor &c) { return c.alpha() > 0 ? withAlpha(c, alpha) : c; });
     }
+    roundCorners(image, box(0, 0, right, bottom));
 }
 
 QImage zoomKey(Sign sign, const QColor &colour)

@@ -87,6 +87,7 @@ QImage toolButtonHover()
         soften(corner.x() + inwardX, corner.y(), 0.7);
         soften(corner.x(), corner.y() + inwardY, 0.7);
     }
+    roundCorners(image, box(left, top, right, bottom));
     return finished(image);
 }
 

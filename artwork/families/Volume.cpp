@@ -35,16 +35,20 @@ QImage wedge(const WedgeLook &look)
     const double bottomWidth = 4.0;
     Canvas image = transparentCanvas(grooveSize);
     const int lastRow = grooveSize.height() - 1;
-    for (int y = 0; y <= lastRow; ++y) {
+    const int scale = image.scale();
+    // Each device pixel covered as far as the wedge's width at its row
+    // reaches into it.
+    recolourAt(image, image.rect(), [&](const QColor &below, const QPointF &at) {
+        const double y = spanPosition(image, at.y(), 0, lastRow);
         const double width = topWidth + (bottomWidth - topWidth) * y / lastRow;
-        for (int x = 0; x < grooveSize.width(); ++x) {
-            const double coverage = std::clamp(width - x, 0.0, 1.0);
-            if (coverage <= 0.0)
-                continue;
-            const QColor c = x == 0 ? look.firstColumn : x == 1 ? look.secondColumn : look.body;
-            setPixel(image, x, y, withAlpha(c, qRound(255 * coverage)));
-        }
-    }
+        const double left = at.x() - 0.5 / scale;
+        const double coverage = std::clamp((width - left) * scale, 0.0, 1.0);
+        if (coverage <= 0.0)
+            return below;
+        const int x = int(left);
+        const QColor c = x == 0 ? look.firstColumn : x == 1 ? look.secondColumn : look.body;
+        return withAlpha(c, qRound(255 * coverage));
+    });
     return finished(image);
 }
 
@@ -102,6 +106,8 @@ QImage volumeThumb(const ThumbLook &look)
     // Softened back corners.
     setPixel(image, thumbLeft, thumbTop, withAlpha(outline(thumbTop), 128));
     setPixel(image, thumbLeft, thumbBottom, withAlpha(outline(thumbBottom), 128));
+    roundCorner(image, QPoint(thumbLeft, thumbTop), QPoint(1, 1), QPoint(1, 0));
+    roundCorner(image, QPoint(thumbLeft, thumbBottom), QPoint(1, -1), QPoint(1, 0));
     return finished(image);
 }
 
