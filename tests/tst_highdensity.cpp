@@ -8,6 +8,11 @@
 #include "SkinTestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QFile>
 #include <QFrame>
 #include <QtEndian>
@@ -289,8 +294,7 @@ private slots:
     }
 
     // At device pixel ratio 2 a frame styled with the button plate shows its
-    // @2x picture pixel for pixel: its face gradient steps on every device
-    // row, which the 1x picture stretched cannot do.
+    // @2x picture pixel for pixel, through each of the three properties.
     void engineDrawsTwins()
     {
         if (!CORVETH_HIGH_DENSITY)
@@ -318,8 +322,108 @@ private slots:
             for (int x = 0; x < drawn.width(); ++x)
                 largest = qMax(largest, channelDifference(drawn.pixel(x, y), expected.pixel(x, y)));
         QVERIFY2(largest <= 2, qPrintable(QStringLiteral("drawn at ratio 2 from another picture than Button@2x.png (off by %1)").arg(largest)));
-        // The two device rows of one logical row of the face differ.
-        QVERIFY(drawn.pixel(40, 20) != drawn.pixel(40, 21));
+        // The rounded corner: its 2 x 2 block is not uniform, which the 1x
+        // picture stretched cannot show.
+        const QRgb corner = drawn.pixel(0, 0);
+        QVERIFY2(drawn.pixel(1, 0) != corner || drawn.pixel(0, 1) != corner || drawn.pixel(1, 1) != corner,
+                 "the plate's corner is one uniform block: drawn from the 1x picture");
+        // And the comparison can tell: the 1x picture doubled is not within it.
+        const QImage doubled = QImage(picture).scaled(twice.size()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        int fromDoubled = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                fromDoubled = qMax(fromDoubled, channelDifference(doubled.pixel(x, y), expected.pixel(x, y)));
+        QVERIFY(fromDoubled > 2);
+    }
+
+    // An SVG the sheets draw with `image:` is rasterised at device
+    // resolution: the frame shows the drawing rendered at twice its size,
+    // not its 1x rendering stretched.
+    void svgImagesAtDeviceResolution()
+    {
+        SkinTest::host();
+        const QString svg = QStringLiteral(":/QuorGUIToolkit/CheckBox/Images/CheckBox/select_nor.svg");
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        const QSize size = renderer.defaultSize();
+        auto rendered = [&renderer](const QSize &at) {
+            QImage image(at, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            renderer.render(&painter);
+            return image;
+        };
+        const QImage fine = rendered(size * 2);
+        const QImage stretched = rendered(size).scaled(size * 2);
+        // As the check-box sheet draws it: the indicator's image.
+        QCheckBox box;
+        box.setAttribute(Qt::WA_DontShowOnScreen);
+        box.setFixedSize(size);
+        box.setStyleSheet(QStringLiteral("QCheckBox { spacing: 0; background: transparent; }"
+                                         "QCheckBox::indicator { width: %1px; height: %2px; image: url(%3); }")
+                              .arg(size.width()).arg(size.height()).arg(svg));
+        box.show();
+        QCoreApplication::processEvents();
+        QImage drawn = box.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(1);
+        QCOMPARE(drawn.size(), size * 2);
+        int fromFine = 0, fromStretched = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                fromFine = qMax(fromFine, channelDifference(drawn.pixel(x, y), fine.pixel(x, y)));
+                fromStretched = qMax(fromStretched, channelDifference(drawn.pixel(x, y), stretched.pixel(x, y)));
+            }
+        QVERIFY2(fromFine <= 4 && fromStretched > 16,
+                 qPrintable(QStringLiteral("%1 at ratio 2: %2 off its 2x rendering, %3 off its 1x rendering stretched")
+                                .arg(svg).arg(fromFine).arg(fromStretched)));
+    }
+
+    // The README's list of the pictures that reach a host as `qproperty-`
+    // pixmaps (and so stay 1x) is what the sheets set on the toolkit's
+    // QPixmap properties.
+    void onePixmapList()
+    {
+        QSet<QString> pixmapProperties;
+        static const QRegularExpression declared(QStringLiteral("Q_PROPERTY\\(QPixmap\\s+(\\w+)"));
+        const QDir toolkit(SkinTest::sourceDir() + QStringLiteral("/toolkit"));
+        for (const QString &header : toolkit.entryList({QStringLiteral("*.h")}, QDir::Files)) {
+            const QString text = QString::fromUtf8(readAll(toolkit.filePath(header)));
+            for (auto it = declared.globalMatch(text); it.hasNext();)
+                pixmapProperties.insert(it.next().captured(1));
+        }
+        QVERIFY(!pixmapProperties.isEmpty());
+        QSet<QString> fromSheets;
+        static const QRegularExpression set(QStringLiteral("qproperty-(\\w+)\\s*:\\s*url\\(([^)]*)\\)"));
+        const QDir sheets(SkinTest::sourceDir() + QStringLiteral("/Qss/QuorGUIToolkit"));
+        for (const QString &sheet : sheets.entryList({QStringLiteral("*.qss")}, QDir::Files)) {
+            const QString text = QString::fromUtf8(readAll(sheets.filePath(sheet)));
+            for (auto it = set.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                if (pixmapProperties.contains(m.captured(1)) && m.captured(2).endsWith(QLatin1String(".png")))
+                    fromSheets.insert(QStringLiteral("%1: %2 (%3)").arg(m.captured(1), m.captured(2).section(QLatin1Char('/'), -1), sheet));
+            }
+        }
+        QSet<QString> fromReadme;
+        static const QRegularExpression listed(QStringLiteral("^- `(m_\\w+)`: `([^`]+)` \\(`([^`]+)`"));
+        const QString readme = QString::fromUtf8(readAll(SkinTest::sourceDir() + QStringLiteral("/README.md")));
+        const QString section = readme.section(QStringLiteral("### High-density screens"), 1).section(QStringLiteral("\n### "), 0, 0);
+        int count = 0;
+        for (const QString &line : section.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = listed.match(line);
+            if (m.hasMatch())
+                fromReadme.insert(QStringLiteral("%1: %2 (%3)").arg(m.captured(1), m.captured(2), m.captured(3)));
+        }
+        static const QRegularExpression counted(QStringLiteral("These (\\d+) properties"));
+        const QRegularExpressionMatch countMatch = counted.match(section);
+        QVERIFY2(countMatch.hasMatch(), "the README's high-density section gives no count");
+        count = countMatch.captured(1).toInt();
+        QStringList missing = (fromSheets - fromReadme).values(), extra = (fromReadme - fromSheets).values();
+        missing.sort();
+        extra.sort();
+        QVERIFY2(missing.isEmpty() && extra.isEmpty(),
+                 qPrintable(QStringLiteral("README.md lacks: %1; lists beyond the sheets: %2")
+                                .arg(missing.join(QStringLiteral("; ")), extra.join(QStringLiteral("; ")))));
+        QCOMPARE(count, fromSheets.size());
     }
 };
 
