@@ -15,7 +15,9 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QPixmapCache>
 #include <QPluginLoader>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -255,6 +257,53 @@ void measureGrowth(const QString &skin)
                .arg(growth > 200 ? QStringLiteral("; NOT near linear") : QStringLiteral("; near linear")));
 }
 
+// ---- High density ----------------------------------------------------------
+
+// The high-density build's plugin against this build's, in a process at
+// device pixel ratio 2 (where the engine reads the @2x pictures): the load
+// cycle, and every family's widgets styled, polished and painted once.
+void measureHighDensity(const QString &highDensityPlugin, int runs)
+{
+    const QString plain = QStringLiteral(CORVETH_PLUGIN_FILE);
+    for (int i = 0; i < 5; ++i) {
+        loadCycle(plain, true);
+        loadCycle(highDensityPlugin, true);
+    }
+    const double plainCycle = medianMicroseconds(runs * 5, [&] { loadCycle(plain, true); });
+    const double denseCycle = medianMicroseconds(runs * 5, [&] { loadCycle(highDensityPlugin, true); });
+    report(QStringLiteral("high density: load, read a sheet and an image"), denseCycle / plainCycle,
+           QStringLiteral("the default build's plugin"),
+           microseconds(denseCycle) + QStringLiteral(" / ") + microseconds(plainCycle));
+    auto styleAndPaint = [runs](const QString &file) {
+        SkinHost host;
+        QString error;
+        if (!host.load(file, &error))
+            qFatal("%s", qPrintable(error));
+        const QString sheet = SkinHost::combinedStyleSheet();
+        const QVector<Gallery::Page> pages = Gallery::pages();
+        return medianMicroseconds(runs, [&] {
+            QPixmapCache::clear();
+            auto *all = new QWidget;
+            auto *layout = new QVBoxLayout(all);
+            for (const Gallery::Page &page : pages)
+                layout->addWidget(page.build());
+            all->resize(all->sizeHint());
+            qApp->setStyleSheet(sheet);
+            polishAll(all);
+            QImage target(all->size() * 2, QImage::Format_ARGB32_Premultiplied);
+            target.setDevicePixelRatio(2);
+            all->render(&target);
+            delete all;
+            qApp->setStyleSheet(QString());
+        });
+    };
+    const double plainStyling = styleAndPaint(plain);
+    const double denseStyling = styleAndPaint(highDensityPlugin);
+    report(QStringLiteral("high density: every family styled and painted at ratio 2"), denseStyling / plainStyling,
+           QStringLiteral("the default build's plugin at ratio 2"),
+           microseconds(denseStyling) + QStringLiteral(" / ") + microseconds(plainStyling));
+}
+
 // ---- Resource payload ------------------------------------------------------
 
 void measurePayload(const Artwork::PngCompression &floorOptions)
@@ -262,8 +311,10 @@ void measurePayload(const Artwork::PngCompression &floorOptions)
     QHash<QString, qint64> bytesByFormat;
     QVector<Inventory::Entry> pngs;
     const QString root = Inventory::sourceDir() + QLatin1Char('/');
-    for (const Inventory::Entry &entry : Inventory::resources()) {
-        const QString kind = entry.isSheet() ? QStringLiteral("sheets") : entry.format.section(QLatin1Char('-'), 0, 0);
+    // The high-density build's payload as well: its @2x twins under "png@2x".
+    for (const Inventory::Entry &entry : Inventory::servedResources(true)) {
+        const QString kind = entry.isSheet() ? QStringLiteral("sheets") : entry.format.section(QLatin1Char('-'), 0, 0)
+            + (entry.isHighDensity() ? QStringLiteral("@2x") : QString());
         bytesByFormat[kind] += QFile(root + entry.source).size();
         if (entry.isPng())
             pngs.append(entry);
@@ -275,7 +326,7 @@ void measurePayload(const Artwork::PngCompression &floorOptions)
     kinds.sort();
     for (const QString &kind : kinds)
         report(QStringLiteral("payload: %1").arg(kind), double(bytesByFormat[kind]) / total,
-               QStringLiteral("all %1 bytes of the collections' sources").arg(total),
+               QStringLiteral("all %1 bytes of the high-density build's collections").arg(total),
                QStringLiteral("%1 bytes").arg(bytesByFormat[kind]));
 
     // The floor: each PNG's pixels re-encoded in its own format with zopfli
@@ -351,6 +402,14 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // --high-density FILE measures at device pixel ratio 2, as a high-density
+    // host draws; the ratio is fixed before the application starts.
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--high-density") == 0 || qstrncmp(argv[i], "--high-density=", 15) == 0) {
+            qputenv("QT_SCALE_FACTOR", "2");
+            QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+            QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+        }
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Measures what the skin costs a host, as ratios."));
@@ -362,7 +421,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption floorOption(QStringLiteral("floor-iterations"),
                                          QStringLiteral("zopfli iterations for the PNG floor."),
                                          QStringLiteral("n"), QStringLiteral("100"));
-    parser.addOptions({csvOption, runsOption, floorOption});
+    const QCommandLineOption highDensityOption(
+        QStringLiteral("high-density"),
+        QStringLiteral("Only compare the high-density build's plugin (FILE) with this one, at ratio 2."),
+        QStringLiteral("file"));
+    parser.addOptions({csvOption, runsOption, floorOption, highDensityOption});
     parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
         QTextStream(stderr) << "corveth-bench: unexpected argument '" << parser.positionalArguments().first() << "'" << Qt::endl;
@@ -370,21 +433,30 @@ int main(int argc, char *argv[])
     }
     const int runs = qMax(1, parser.value(runsOption).toInt());
 
-    QTextStream(stderr) << "loading" << Qt::endl;
-    measureLoading(runs * 5);
+    if (parser.isSet(highDensityOption)) {
+        if (!QFile::exists(parser.value(highDensityOption))) {
+            QTextStream(stderr) << "corveth-bench: no plugin " << parser.value(highDensityOption) << Qt::endl;
+            return 2;
+        }
+        QTextStream(stderr) << "high density" << Qt::endl;
+        measureHighDensity(QFileInfo(parser.value(highDensityOption)).absoluteFilePath(), runs);
+    } else {
+        QTextStream(stderr) << "loading" << Qt::endl;
+        measureLoading(runs * 5);
 
-    SkinHost host;
-    QString error;
-    if (!host.load(QStringLiteral(CORVETH_PLUGIN_FILE), &error)) {
-        QTextStream(stderr) << "corveth-bench: " << error << Qt::endl;
-        return 2;
+        SkinHost host;
+        QString error;
+        if (!host.load(QStringLiteral(CORVETH_PLUGIN_FILE), &error)) {
+            QTextStream(stderr) << "corveth-bench: " << error << Qt::endl;
+            return 2;
+        }
+        const QString skin = SkinHost::combinedStyleSheet();
+        QTextStream(stderr) << "styling" << Qt::endl;
+        measureFamilies(skin, runs);
+        measureGrowth(skin);
+        QTextStream(stderr) << "payload" << Qt::endl;
+        measurePayload({qMax(1, parser.value(floorOption).toInt()), 0});
     }
-    const QString skin = SkinHost::combinedStyleSheet();
-    QTextStream(stderr) << "styling" << Qt::endl;
-    measureFamilies(skin, runs);
-    measureGrowth(skin);
-    QTextStream(stderr) << "payload" << Qt::endl;
-    measurePayload({qMax(1, parser.value(floorOption).toInt()), 0});
 
     QTextStream out(stdout);
     printTable(out);

@@ -81,6 +81,8 @@ private slots:
         SkinTest::ProgramRun run = cmake({QStringLiteral("-S"), SkinTest::sourceDir(), QStringLiteral("-B"), buildDir(),
                                           QStringLiteral("-G"), QStringLiteral(CORVETH_CMAKE_GENERATOR),
                                           QStringLiteral("-DCORVETH_PLUGIN_ONLY=ON"),
+                                          // The variant of the image collection this build serves.
+                                          QStringLiteral("-DCORVETH_HIGH_DENSITY=%1").arg(CORVETH_HIGH_DENSITY ? "ON" : "OFF"),
                                           QStringLiteral("-DCMAKE_BUILD_TYPE=Release")});
         QVERIFY2(run.exitCode == 0, qPrintable(run.standardOutput + run.standardError));
         run = cmake({QStringLiteral("--build"), buildDir(), QStringLiteral("--parallel"), QStringLiteral("2")});
@@ -113,6 +115,11 @@ private slots:
         auto *skin = qobject_cast<Tarvisco::ISkinInterface *>(root);
         QVERIFY(skin);
         QCOMPARE(QByteArray(skin->skinName()), QByteArray("CorvethSkin"));
+        // Its images: the 346, and with high density their 236 @2x twins.
+        int images = 0;
+        for (QDirIterator it(QStringLiteral(":/QuorGUIToolkit"), QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+            ++images;
+        QCOMPARE(images, CORVETH_HIGH_DENSITY ? 346 + 236 : 346);
         loader.unload();
     }
 
