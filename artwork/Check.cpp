@@ -216,8 +216,8 @@ QStringList checkRowColours(const Inventory::Entry &entry, const QImage &picture
                         where = QPoint(x, y);
                     }
             if (highest > limit)
-                problems << QStringLiteral("%1: pixel (%2, %3) has alpha %4, above opacity %5")
-                                .arg(entry.imagePath()).arg(where.x()).arg(where.y()).arg(highest).arg(line.opacity);
+                problems << QStringLiteral("%1: %2: pixel (%3, %4) has alpha %5, above opacity %6")
+                                .arg(line.where, entry.imagePath()).arg(where.x()).arg(where.y()).arg(highest).arg(line.opacity);
             continue;
         }
         // A picture drawn by hand in vectors meets its colours after
@@ -245,8 +245,8 @@ QStringList checkRowColours(const Inventory::Entry &entry, const QImage &picture
             }
         }
         if (nearest > tolerance)
-            problems << QStringLiteral("%1: no pixel within %2 of %3 at alpha %4 (nearest %5 at alpha %6)")
-                            .arg(entry.imagePath()).arg(tolerance).arg(hex(wanted))
+            problems << QStringLiteral("%1: %2: no pixel within %3 of %4 at alpha %5 (nearest %6 at alpha %7)")
+                            .arg(line.where, entry.imagePath()).arg(tolerance).arg(hex(wanted))
                             .arg(anyAlpha ? QStringLiteral("any") : QString::number(line.alpha))
                             .arg(hex(nearestPixel)).arg(qAlpha(nearestPixel));
     }
@@ -300,7 +300,9 @@ QStringList checkTree(const CheckOptions &options)
     }
     for (auto it = coloursByImage.cbegin(); it != coloursByImage.cend(); ++it)
         if (!listed.contains(it.key()))
-            problems << it.key() + QStringLiteral(": has colour-table lines but no inventory line");
+            for (const Inventory::RowColour &line : it.value())
+                problems << QStringLiteral("%1: %2: a colour-table line for an image with no inventory line")
+                                .arg(line.where, it.key());
 
     // Nothing in the tree but listed files and their generated descriptions.
     const QStringList descriptions = Inventory::collectionDescriptions(entries);

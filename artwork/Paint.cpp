@@ -185,48 +185,30 @@ void scaleAlpha(Canvas &image, const QRect &rect, double factor)
     });
 }
 
-namespace {
-
-// The share of `area` within `radius` of `centre`, sampled 16 x 16.
-double discCoverage(const QRectF &area, const QPointF &centre, double radius)
-{
-    const int n = 16;
-    int inside = 0;
-    for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
-            const QPointF p(area.left() + (i + 0.5) * area.width() / n, area.top() + (j + 0.5) * area.height() / n);
-            const QPointF d = p - centre;
-            if (d.x() * d.x() + d.y() * d.y() <= radius * radius)
-                ++inside;
-        }
-    return double(inside) / (n * n);
-}
-
-} // namespace
-
 void roundCorner(Canvas &image, const QPoint &corner, const QPoint &inward, const QPoint &along)
 {
     const int scale = image.scale();
     if (scale == 1 || !image.rect().contains(corner) || !image.rect().contains(corner + along))
         return;
     const QColor soft = image.pixel(corner);
-    const QColor edge = image.pixel(corner + along);
-    if (soft.alpha() == 0 || edge.alpha() <= soft.alpha())
+    const int a = soft.alpha();
+    const int edge = image.pixel(corner + along).alpha();
+    if (a == 0 || edge <= a)
         return;
-    const double share = double(soft.alpha()) / edge.alpha();
-    const QRectF pixel(corner, QSizeF(1, 1));
-    const QPointF centre(corner.x() + (inward.x() > 0 ? 1 : 0), corner.y() + (inward.y() > 0 ? 1 : 0));
-    double low = 0, high = std::sqrt(2.0);
-    for (int i = 0; i < 30; ++i) {
-        const double mid = (low + high) / 2;
-        (discCoverage(pixel, centre, mid) < share ? low : high) = mid;
-    }
-    const double radius = (low + high) / 2;
+    // The device pixels of the block step down from the inner corner to the
+    // outer one: the inner at the edge's alpha (or twice the corner's, if
+    // lower), the outer what keeps the block's mean, those between at the
+    // corner's own alpha, so the row's corner alpha stays in the picture.
+    const int inner = qMin(edge, 2 * a);
+    const int outer = 2 * a - inner;
     const QRect block = image.devicePixels(QRect(corner, QSize(1, 1)));
+    const QPointF middle(block.left() + (scale - 1) / 2.0, block.top() + (scale - 1) / 2.0);
     for (int y = block.top(); y <= block.bottom(); ++y)
         for (int x = block.left(); x <= block.right(); ++x) {
-            const QRectF device(QPointF(double(x) / scale, double(y) / scale), QSizeF(1.0 / scale, 1.0 / scale));
-            const int alpha = int(std::lround(edge.alpha() * discCoverage(device, centre, radius)));
+            // Which side of the block's middle the pixel lies on, towards the inside.
+            const int towardsX = (x - middle.x()) * inward.x() > 0 ? 1 : -1;
+            const int towardsY = (y - middle.y()) * inward.y() > 0 ? 1 : -1;
+            const int alpha = towardsX > 0 && towardsY > 0 ? inner : towardsX < 0 && towardsY < 0 ? outer : a;
             image.device().setPixel(x, y, withAlpha(soft, alpha).rgba());
         }
 }

@@ -132,10 +132,10 @@ void scaleAlpha(Canvas &image, const QRect &rect, double factor);
 // Rounds a pixel-art corner at finer scales. At 1x a recipe softens the
 // corner pixel of an edge by giving it part of the alpha of the edge pixel
 // beside it (`along` steps from the corner to that pixel); at scale 2 and up
-// the corner block is recomputed as a quarter disc round the corner pixel's
-// inner corner (the side towards `inward`, e.g. (1, 1) at the top left),
-// whose radius gives the block the same average alpha, each device pixel at
-// its own coverage. Nothing changes at scale 1.
+// the corner block steps down from its inner device pixels (towards
+// `inward`, e.g. (1, 1) at the top left) to its outer ones, keeping the
+// block's mean and the corner's own alpha on the pixels between. Nothing
+// changes at scale 1.
 void roundCorner(Canvas &image, const QPoint &corner, const QPoint &inward, const QPoint &along);
 // Fades a pixel-art edge pixel at finer scales. At 1x a recipe gives the
 // pixel at the edge of a shape (a dot's rim, a line's end) part of the alpha

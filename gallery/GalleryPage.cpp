@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -17,6 +19,12 @@ QVector<Page> &registry()
     return all;
 }
 
+QSet<QString> &loadedByPath()
+{
+    static QSet<QString> paths;
+    return paths;
+}
+
 } // namespace
 
 QVector<Page> pages()
@@ -29,6 +37,130 @@ QVector<Page> pages()
 PageRegistration::PageRegistration(const QString &title, int order, std::function<QWidget *()> build)
 {
     registry().append({title, order, std::move(build)});
+}
+
+QPixmap pixmapByPath(const QString &path)
+{
+    noteLoadedByPath(path);
+    return QPixmap(path);
+}
+
+QIcon iconByPath(const QString &path, const QString &disabledPath)
+{
+    noteLoadedByPath(path);
+    QIcon icon(path);
+    if (!disabledPath.isEmpty()) {
+        noteLoadedByPath(disabledPath);
+        icon.addFile(disabledPath, QSize(), QIcon::Disabled);
+    }
+    return icon;
+}
+
+void noteLoadedByPath(const QString &path)
+{
+    loadedByPath().insert(path);
+}
+
+QStringList pathsLoadedByPath()
+{
+    QStringList paths = loadedByPath().values();
+    paths.sort();
+    return paths;
+}
+
+IconPicture::IconPicture(const QString &path, const QSize &size, const QString &disabledPath, QWidget *parent)
+    : QWidget(parent)
+    , m_path(path)
+    , m_disabledPath(disabledPath)
+    , m_icon(iconByPath(path, disabledPath))
+    , m_size(size)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void IconPicture::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    m_icon.paint(&painter, rect(), Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+}
+
+PicturePlate::PicturePlate(const QPixmap &picture, const QString &text, QWidget *parent)
+    : QWidget(parent)
+    , m_picture(picture)
+    , m_text(text)
+{
+}
+
+void PicturePlate::setTextColour(const QColor &colour)
+{
+    m_textColour = colour;
+    update();
+}
+
+void PicturePlate::setFill(const QColor &colour)
+{
+    m_fill = colour;
+    update();
+}
+
+void PicturePlate::setTrail(const QPixmap &trail)
+{
+    m_trail = trail;
+    update();
+}
+
+void PicturePlate::setLead(const QPixmap &lead, int indent)
+{
+    m_lead = lead;
+    m_indent = indent;
+    update();
+}
+
+void PicturePlate::setVertical(bool vertical)
+{
+    m_vertical = vertical;
+    update();
+}
+
+QSize PicturePlate::sizeHint() const
+{
+    return m_picture.isNull() ? QSize(100, 30) : m_picture.size() / m_picture.devicePixelRatio();
+}
+
+void PicturePlate::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_fill.isValid())
+        painter.fillRect(rect(), m_fill);
+    if (!m_picture.isNull())
+        painter.drawPixmap(rect(), m_picture);
+    QRect area = rect();
+    if (m_vertical) {
+        painter.translate(0, height());
+        painter.rotate(-90);
+        area = QRect(0, 0, height(), width());
+    }
+    auto centredAt = [&area](const QPixmap &pixmap, int x) {
+        const QSize size = pixmap.size() / pixmap.devicePixelRatio();
+        return QRect(QPoint(x, area.top() + (area.height() - size.height()) / 2), size);
+    };
+    int left = m_indent;
+    if (!m_lead.isNull()) {
+        const QRect lead = centredAt(m_lead, left);
+        painter.drawPixmap(lead, m_lead);
+        left = lead.right() + 1 + 6;
+    }
+    int right = area.right();
+    if (!m_trail.isNull()) {
+        const QSize size = m_trail.size() / m_trail.devicePixelRatio();
+        const QRect trail = centredAt(m_trail, area.right() - 8 - size.width() + 1);
+        painter.drawPixmap(trail, m_trail);
+        right = trail.left() - 6;
+    }
+    painter.setPen(m_textColour);
+    const bool centred = m_lead.isNull() && m_indent == 0;
+    painter.drawText(QRect(QPoint(left, area.top()), QPoint(right, area.bottom())),
+                     centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter, m_text);
 }
 
 StateGrid::StateGrid(QWidget *page, const QStringList &states)

@@ -5,6 +5,7 @@
 
 #include "WidgetStates.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
@@ -52,6 +53,73 @@ private:
 // Adds a headed section to a page laid out top to bottom; returns the
 // section's own widget, to be given a StateGrid.
 QWidget *addSection(QWidget *page, const QString &title);
+
+// The skin's pictures that the host loads by path, loaded as the host loads
+// them. Pages load every such picture through these, so that the gallery
+// knows which of them it shows.
+QPixmap pixmapByPath(const QString &path);
+// An icon from `path`, with `disabledPath` for its disabled mode when given.
+QIcon iconByPath(const QString &path, const QString &disabledPath = QString());
+// Notes a path that a toolkit class on a page loads by itself.
+void noteLoadedByPath(const QString &path);
+// Every path loaded or noted so far, sorted.
+QStringList pathsLoadedByPath();
+
+// A picture loaded by path as an icon and drawn at the screen's density, as
+// item views draw their icons: an SVG is drawn at device resolution at any
+// scale, where a pixmap read from its file holds only its 1x pixels. While
+// the widget is disabled it shows `disabledPath`, when given.
+class IconPicture : public QWidget
+{
+    Q_OBJECT
+public:
+    IconPicture(const QString &path, const QSize &size, const QString &disabledPath = QString(),
+                QWidget *parent = nullptr);
+    QSize sizeHint() const override { return m_size; }
+    QString path() const { return m_path; }
+    QString disabledPath() const { return m_disabledPath; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_path;
+    QString m_disabledPath;
+    QIcon m_icon;
+    QSize m_size;
+};
+
+// A plate the host paints from a picture: a fill colour (none unless set),
+// the picture stretched over the whole widget (nothing when it is null), a
+// small lead picture after `indent` pixels with the text after it (centred
+// when there is neither), and a small trail picture at the right end. A
+// vertical plate is turned a quarter to the left, its text running upwards.
+// Its size is the picture's unless it is given one.
+class PicturePlate : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PicturePlate(const QPixmap &picture, const QString &text = QString(), QWidget *parent = nullptr);
+    void setTextColour(const QColor &colour);
+    void setFill(const QColor &colour);
+    void setLead(const QPixmap &lead, int indent);
+    void setTrail(const QPixmap &trail);
+    void setVertical(bool vertical);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_picture;
+    QString m_text;
+    QColor m_textColour = Qt::black;
+    QColor m_fill;
+    QPixmap m_lead;
+    int m_indent = 0;
+    QPixmap m_trail;
+    bool m_vertical = false;
+};
 
 // An animation the host plays from separate picture files: the frames shown
 // one after another, for ever. Screenshots take it at its first frame, as

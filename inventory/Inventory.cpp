@@ -164,6 +164,7 @@ bool readRowColours(const QString &file, QVector<RowColour> *colours, QString *e
         RowColour colour;
         colour.image = f[0];
         colour.text = f.join(QLatin1Char(' '));
+        colour.where = QStringLiteral("%1:%2").arg(QDir(sourceDir()).relativeFilePath(file)).arg(line.first);
         if (f[1] == QLatin1String("opacity")) {
             bool ok = false;
             colour.kind = RowColour::Opacity;

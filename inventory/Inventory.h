@@ -59,6 +59,7 @@ struct RowColour
 
     double opacity = 1;  // the largest alpha, 0..1 (Opacity)
     QString text;        // the line as written, for messages
+    QString where;       // "inventory/RowColours.tsv:LINE", for messages
 };
 
 // The repository's own files, as configured by the build.

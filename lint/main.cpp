@@ -4,11 +4,16 @@
 //   corveth-lint --plugin FILE   the sheets of another built skin library
 //   corveth-lint --sheets DIR    the .qss files of DIR, against the built
 //                                collections (for sheets not yet rebuilt)
+//   corveth-lint --write-class-reference FILE   writes the host's class
+//                                reference of those sheets to FILE
+//   corveth-lint --check-class-reference FILE   names each class whose row in
+//                                FILE differs from them; exits 1 if any does
 //
 // One line per finding, "Sheet.qss:LINE: error: ..." or "...: warning: ...",
 // then "N errors, M warnings in K sheets". Exits 1 when there is an error.
 
 #include "ClassCatalogue.h"
+#include "ClassReference.h"
 #include "Collections.h"
 #include "Findings.h"
 #include "SheetChecks.h"
@@ -83,8 +88,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption sheetsOption(QStringLiteral("sheets"),
                                           QStringLiteral("Lint the .qss files of this folder instead of the plugin's sheets."),
                                           QStringLiteral("folder"));
+    const QCommandLineOption writeReferenceOption(QStringLiteral("write-class-reference"),
+                                                  QStringLiteral("Write the host's class reference of the sheets to this file."),
+                                                  QStringLiteral("file"));
+    const QCommandLineOption checkReferenceOption(QStringLiteral("check-class-reference"),
+                                                  QStringLiteral("Compare this class reference with the sheets and the toolkit."),
+                                                  QStringLiteral("file"));
     options.addOption(pluginOption);
     options.addOption(sheetsOption);
+    options.addOption(writeReferenceOption);
+    options.addOption(checkReferenceOption);
     options.process(arguments);
 
     QTextStream out(stdout);
@@ -106,8 +119,16 @@ int main(int argc, char *argv[])
         sheets = pluginSheets();
     }
 
-    Findings findings;
     const ClassCatalogue classes;
+    if (options.isSet(writeReferenceOption) || options.isSet(checkReferenceOption)) {
+        ClassReference reference(classes);
+        for (const Sheet &sheet : sheets)
+            reference.addSheet(sheet.name, sheet.text);
+        return options.isSet(writeReferenceOption) ? writeClassReference(reference, options.value(writeReferenceOption))
+                                                   : checkClassReference(reference, options.value(checkReferenceOption));
+    }
+
+    Findings findings;
     const Collections collections;
     SheetChecks checks(classes, collections, findings);
     for (const Sheet &sheet : sheets)

@@ -27,6 +27,32 @@ SkinTest::ProgramRun runArtworkTool(const QStringList &arguments)
     return run;
 }
 
+// Qt Test cuts a long failure message short: on failure, every line the
+// tool printed goes out first, one message each, and the check's verdict is
+// returned for the assertion.
+bool printedIfFailed(bool passed, const SkinTest::ProgramRun &run)
+{
+    if (!passed)
+        for (const QString &line : run.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            qWarning("%s", qPrintable(line));
+    return passed;
+}
+
+// The line of the colour table that holds `text`, as the check names it.
+QString rowColourLine(const QString &text)
+{
+    QFile table(SkinTest::sourceDir() + QStringLiteral("/inventory/RowColours.tsv"));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    int number = 0;
+    while (!table.atEnd()) {
+        ++number;
+        if (QString::fromUtf8(table.readLine()).startsWith(text))
+            return QStringLiteral("inventory/RowColours.tsv:%1: ").arg(number);
+    }
+    return QString();
+}
+
 // A picture using every kind of pixel the encoders must keep apart.
 QImage sampleImage(bool opaque, int colours)
 {
@@ -180,7 +206,7 @@ private slots:
     void committedImagesMatchTheirRecipes()
     {
         const SkinTest::ProgramRun result = runArtworkTool({QStringLiteral("check")});
-        QVERIFY2(result.exitCode == 0, qPrintable(result.standardOutput));
+        QVERIFY2(printedIfFailed(result.exitCode == 0, result), "the check found the problems printed above");
     }
 
     // The check notices a changed pixel and a file stored in another format.
@@ -301,7 +327,10 @@ private slots:
         file.close();
         const SkinTest::ProgramRun result = runArtworkTool({QStringLiteral("check"), QStringLiteral("--images"), tree.path()});
         QVERIFY(result.exitCode != 0);
-        QVERIFY2(result.standardOutput.contains(QLatin1String("Button/ConfigButton.png: no pixel within 3 of #D9D9DA")),
+        // Named with its line in the colour table.
+        const QString line = rowColourLine(QStringLiteral("Button/ConfigButton.png\tcolour\t#D9D9DA"));
+        QVERIFY(!line.isEmpty());
+        QVERIFY2(result.standardOutput.contains(line + QStringLiteral("Button/ConfigButton.png: no pixel within 3 of #D9D9DA")),
                  qPrintable(result.standardOutput));
     }
 

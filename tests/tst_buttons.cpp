@@ -73,12 +73,12 @@ private slots:
             {"CPushButton", "pressed+hover", over(QColor(255, 255, 255, 41)), QColor("#CCCCCC")},
             {"CPushButton", "disabled", none, QColor("#808080")},
 
-            {"CCommandButton", "", QColor("#078DF5"), white},
+            {"CCommandButton", "", SkinColour::primaryBlue, white},
             {"CCommandButton", "hover", QColor("#38A3F7"), white},
             {"CCommandButton", "focus", QColor("#38A3F7"), white},
             {"CCommandButton", "pressed", QColor("#067EDC"), white},
-            {"CCommandButton", "disabled", QColor("#078DF5"), white},
-            {"CCommandButton", "focus+disabled", QColor("#078DF5"), white},
+            {"CCommandButton", "disabled", SkinColour::primaryBlue, white},
+            {"CCommandButton", "focus+disabled", SkinColour::primaryBlue, white},
 
             {"CSecondaryButton", "", QColor("#5E6A7A"), QColor("#E7F2FF")},
             {"CSecondaryButton", "hover", QColor("#7E8794"), QColor("#E7F2FF")},

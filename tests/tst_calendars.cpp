@@ -21,7 +21,7 @@ namespace {
 
 const QColor white(255, 255, 255);
 const QColor surface("#191C1F");
-const QColor accent("#F5252C");
+const QColor accent = SkinColour::accent;
 const QColor rangeGrey("#2c2f33");
 const QColor hovered("#24272B");
 const QColor frame("#B3B3B3");

@@ -283,8 +283,8 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("states");
         QTest::addColumn<QColor>("edge");
-        const QColor green("#01ad0d");
-        const QColor red("#f5252c");
+        const QColor green = SkinColour::validGreen;
+        const QColor red = SkinColour::accent;
         QTest::newRow("1 normal") << "1" << "" << green;
         QTest::newRow("1 hover") << "1" << "hover" << green;
         // Open and focus stand after the status rules; disabled after all.
@@ -326,11 +326,11 @@ private slots:
         SKIN_COMPARE_COLOUR(edge(), comboField);
         combo->style()->unpolish(combo);
         combo->style()->polish(combo);
-        SKIN_COMPARE_COLOUR(edge(), QColor("#f5252c"));
+        SKIN_COMPARE_COLOUR(edge(), SkinColour::accent);
         combo->setProperty("PathComboBoxStatus", QStringLiteral("1"));
         combo->style()->unpolish(combo);
         combo->style()->polish(combo);
-        SKIN_COMPARE_COLOUR(edge(), QColor("#01ad0d"));
+        SKIN_COMPARE_COLOUR(edge(), SkinColour::validGreen);
     }
 
     void dropDownButton_data()

@@ -84,7 +84,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("states");
         QTest::addColumn<QColor>("background");
-        const QColor blue("#078DF5"), blueHover("#38A3F7"), bluePressed("#067EDC");
+        const QColor blue = SkinColour::primaryBlue, blueHover("#38A3F7"), bluePressed("#067EDC");
         const QColor slate("#5E6A7A"), slateHover("#7E8794"), slatePressed("#545F6E");
         for (const char *button : {"m_pConfirmBtn", "m_pLeftBtn"}) {
             QTest::addRow("%s normal", button) << button << "" << blue;
@@ -179,7 +179,7 @@ private slots:
         QTest::addColumn<QString>("states");
         QTest::addColumn<QColor>("background");
         const char *names[] = {"okBtn", "cancelBtn"};
-        const QColor colours[][3] = {{QColor("#f5252c"), QColor("#f75056"), QColor("#dc2127")},
+        const QColor colours[][3] = {{SkinColour::accent, SkinColour::accentHover, SkinColour::accentPressed},
                                      {QColor("#191C1F"), QColor("#999999"), QColor("#808080")}};
         for (int i = 0; i < 2; ++i) {
             QTest::addRow("%s normal", names[i]) << names[i] << "" << colours[i][0];

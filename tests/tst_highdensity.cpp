@@ -24,8 +24,8 @@ namespace {
 
 // The tolerance of the 2 x 2 reduction, per premultiplied channel: the
 // largest difference on any pixel, and the mean over the channels of all
-// pixels of a picture. Measured over the 236 twins: 149 pictures reduce to
-// within 1 on every pixel and 197 within 5; the mean is at most 1.2 but for
+// pixels of a picture. Measured over the 236 twins: 164 pictures reduce to
+// within 1 on every pixel and 190 within 5; the mean is at most 1.2 but for
 // the two eyes below, and 0.23 over all. The large single-pixel differences
 // are where the 1x picture puts a thin stroke or curve on whole pixels (a
 // 1-px ring drawn as a staircase, the page arrows' 1.4-px strokes stepped to
@@ -60,6 +60,9 @@ const QHash<QString, QString> wholePixels = {
     // half-white line under its lower edges.
     {QStringLiteral("Toolbar/Backward@2x.png"), QStringLiteral("pixel-art arrow")},
     {QStringLiteral("Toolbar/Forward@2x.png"), QStringLiteral("pixel-art arrow")},
+    // Menu lines whose end pixels are a little weaker than their middle.
+    {QStringLiteral("V3.0Frame/Title_hov@2x.png"), QStringLiteral("lines with weaker end pixels")},
+    {QStringLiteral("V3.0Frame/Title_nor@2x.png"), QStringLiteral("lines with weaker end pixels")},
     // The date icon's pixels, each turned to the nearest of four greys.
     {QStringLiteral("ComboBox/DateBoxDis@2x.png"), QStringLiteral("four greys of a pixel-art icon")},
 };

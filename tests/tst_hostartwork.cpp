@@ -575,7 +575,7 @@ private slots:
         QTest::addColumn<int>("tabAlpha");
         QTest::addColumn<QColor>("triangle");
         QTest::newRow("normal") << "_nor" << 51 << QColor(0, 0, 0, 128);
-        QTest::newRow("hover") << "_hov" << 128 << QColor(0xF5, 0x25, 0x2C);
+        QTest::newRow("hover") << "_hov" << 128 << SkinColour::accent;
     }
 
     // The expand tab is straight on the left and rounded on the right with a
@@ -622,7 +622,7 @@ private slots:
         const QImage normal = renderSvg(frameDir + QStringLiteral("expand_nor.svg"));
         const QImage hovered = renderSvg(frameDir + QStringLiteral("expand_hov.svg"));
         QVERIFY(qAlpha(hovered.pixel(3, 15)) > 2 * qAlpha(normal.pixel(3, 15)));
-        SKIN_COMPARE_COLOUR(SkinTest::pixel(hovered, 3, 29), QColor(0xF5, 0x25, 0x2C));
+        SKIN_COMPARE_COLOUR(SkinTest::pixel(hovered, 3, 29), SkinColour::accent);
         QVERIFY(qAbs(qAlpha(normal.pixel(3, 29)) - 128) <= 1);
         QCOMPARE(qGray(normal.pixel(3, 29)), 0);
     }

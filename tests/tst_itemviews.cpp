@@ -1015,12 +1015,12 @@ private slots:
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QColor>("face");
-        QTest::newRow("normal") << QString() << QColor("#F5252C");
-        QTest::newRow("hover") << QStringLiteral("hover") << QColor("#F75056");
-        QTest::newRow("pressed") << QStringLiteral("pressed") << QColor("#DC2127");
-        QTest::newRow("pressed+hover") << QStringLiteral("pressed+hover") << QColor("#DC2127");
+        QTest::newRow("normal") << QString() << SkinColour::accent;
+        QTest::newRow("hover") << QStringLiteral("hover") << SkinColour::accentHover;
+        QTest::newRow("pressed") << QStringLiteral("pressed") << SkinColour::accentPressed;
+        QTest::newRow("pressed+hover") << QStringLiteral("pressed+hover") << SkinColour::accentPressed;
         // No disabled look of its own.
-        QTest::newRow("disabled") << QStringLiteral("disabled") << QColor("#F5252C");
+        QTest::newRow("disabled") << QStringLiteral("disabled") << SkinColour::accent;
     }
 
     // Red, rounded by 2 px, with bold white 14-px text.

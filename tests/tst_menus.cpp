@@ -230,7 +230,7 @@ private slots:
         const QImage mark = SkinTest::svgOver(QStringLiteral(":/QuorGUIToolkit/CheckBox/Images/CheckBox/select_nor.svg"), QSize(21, 21), menuBackground);
         QVERIFY(!findPicture(image, sample.menu->actionGeometry(sample.exclusive), mark).isNull());
         const QImage loose = image.copy(sample.menu->actionGeometry(sample.loose));
-        QCOMPARE(SkinTest::countNear(loose, QColor(0xF5, 0x25, 0x2C), 10), 0);
+        QCOMPARE(SkinTest::countNear(loose, SkinColour::accent, 10), 0);
     }
 
     void checkableActions_data()
@@ -338,7 +338,7 @@ private slots:
         const QColor plateCentre = pixel(plate, plate.width() / 2, plate.height() / 2);
         for (const QPoint &p : {QPoint(5, 15), QPoint(0, 0), QPoint(119, 29)})
             SKIN_COMPARE_COLOUR(pixel(image, p.x(), p.y()), over(plateCentre, SkinTest::backdrop));
-        QVERIFY2(SkinTest::countNear(image, QColor(0xF5, 0x25, 0x2C), 12) >= 10, "no red text");
+        QVERIFY2(SkinTest::countNear(image, SkinColour::accent, 12) >= 10, "no red text");
     }
 
     void menuBar_data()

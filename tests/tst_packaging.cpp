@@ -1,6 +1,8 @@
 // The skin as a packager builds it: the plugin alone, configured and built in
-// a clean folder with Qt Core as its only dependency, installed, and packed
-// into a Debian package that holds the library and nothing else.
+// a clean folder with Qt Core as its only dependency; installed (the library
+// alone by default, the interface header and the CMake package as the
+// Development component, which a small host project then builds against);
+// and packed into the two Debian packages, which lintian accepts.
 
 #include "ISkinInterface.h"
 #include "SkinTestSupport.h"
@@ -10,6 +12,7 @@
 #include <QPluginLoader>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QVersionNumber>
 #include <QtTest>
 
 namespace {
@@ -74,6 +77,15 @@ class Packaging : public QObject
     }
 
 private slots:
+    // Installs `component` (all but the excluded ones when empty) below `prefix`.
+    SkinTest::ProgramRun install(const QString &prefix, const QString &component = QString())
+    {
+        QStringList arguments{QStringLiteral("--install"), buildDir(), QStringLiteral("--prefix"), prefix};
+        if (!component.isEmpty())
+            arguments << QStringLiteral("--component") << component;
+        return cmake(arguments);
+    }
+
     // One plugin-only build, from an empty folder, for every test below.
     void initTestCase()
     {
@@ -158,7 +170,85 @@ private slots:
         QCOMPARE(QFileInfo(files.first()).fileName(), libraryName);
     }
 
-    void debianPackageHoldsTheLibraryAlone()
+    // What a host's build installs: the header, byte for byte the one the
+    // skin is built against, and the CMake package; Debian's two documents.
+    void developmentComponentHoldsHeaderAndPackage()
+    {
+        QVERIFY(reconfigure(QString()));
+        const QString stage = m_scratch.filePath(QStringLiteral("stage-development"));
+        qputenv("DESTDIR", QFile::encodeName(stage));
+        const SkinTest::ProgramRun run = cmake({QStringLiteral("--install"), buildDir(), QStringLiteral("--component"),
+                                                QStringLiteral("Development")});
+        qunsetenv("DESTDIR");
+        QVERIFY2(run.exitCode == 0, qPrintable(run.standardOutput + run.standardError));
+        QCOMPARE(filesBelow(stage), (QStringList{
+                                        QStringLiteral("usr/local/include/corveth/ISkinInterface.h"),
+                                        QStringLiteral("usr/local/lib/cmake/CorvethSkin/CorvethSkinConfig.cmake"),
+                                        QStringLiteral("usr/local/lib/cmake/CorvethSkin/CorvethSkinConfigVersion.cmake"),
+                                        QStringLiteral("usr/local/share/doc/corveth-skin-dev/changelog.gz"),
+                                        QStringLiteral("usr/local/share/doc/corveth-skin-dev/copyright"),
+                                    }));
+        QFile installed(stage + QStringLiteral("/usr/local/include/corveth/ISkinInterface.h"));
+        QFile source(SkinTest::sourceDir() + QStringLiteral("/plugin/ISkinInterface.h"));
+        QVERIFY(installed.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
+        QVERIFY(installed.readAll() == source.readAll());
+    }
+
+    void hostProjectBuildsAgainstTheInstall_data()
+    {
+        QTest::addColumn<QString>("pluginDir");
+        QTest::addColumn<bool>("withPlugin");
+        QTest::addColumn<QString>("plugin");  // below the prefix; or a reason find_package gives
+        QTest::newRow("default folder") << QString() << true << "lib/corveth/skins/" + libraryName;
+        QTest::newRow("chosen folder") << "lib/host/skins" << true << "lib/host/skins/" + libraryName;
+        QTest::newRow("development files without the plugin")
+            << QString() << false << "install the library too";
+    }
+
+    // A host's own project, outside the tree: find_package(CorvethSkin) from
+    // the installed files gives the header's folder and the plugin's path,
+    // and the program built with them loads the skin and reads its name.
+    void hostProjectBuildsAgainstTheInstall()
+    {
+        QFETCH(QString, pluginDir);
+        QFETCH(bool, withPlugin);
+        QFETCH(QString, plugin);
+        QVERIFY(reconfigure(pluginDir));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString prefix = m_scratch.filePath(QStringLiteral("prefix-") + tag);
+        SkinTest::ProgramRun run;
+        if (withPlugin) {
+            run = install(prefix);
+            QVERIFY2(run.exitCode == 0, qPrintable(run.standardOutput + run.standardError));
+        }
+        run = install(prefix, QStringLiteral("Development"));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.standardOutput + run.standardError));
+
+        const QString consumer = m_scratch.filePath(QStringLiteral("consumer-") + tag);
+        run = cmake({QStringLiteral("-S"), SkinTest::sourceDir() + QStringLiteral("/tests/packaging-consumer"),
+                     QStringLiteral("-B"), consumer, QStringLiteral("-G"), QStringLiteral(CORVETH_CMAKE_GENERATOR),
+                     QStringLiteral("-DCMAKE_PREFIX_PATH=") + prefix});
+        if (!withPlugin) {
+            QVERIFY2(run.exitCode != 0, "find_package succeeded without the plugin");
+            QVERIFY2(run.standardError.contains(plugin), qPrintable(run.standardError));
+            return;
+        }
+        QVERIFY2(run.exitCode == 0, qPrintable(run.standardOutput + run.standardError));
+        run = cmake({QStringLiteral("--build"), consumer});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.standardOutput + run.standardError));
+        run = SkinTest::runProgram(consumer + QStringLiteral("/skin-consumer"), {}, 60000);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+        const QString pluginFile = prefix + QLatin1Char('/') + plugin;
+        QCOMPARE(run.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 (QStringList{QStringLiteral("include ") + prefix + QStringLiteral("/include/corveth"),
+                              QStringLiteral("plugin ") + pluginFile, QStringLiteral("target ") + pluginFile,
+                              QStringLiteral("name CorvethSkin")}));
+    }
+
+    // The two packages: the library alone, and the development files that
+    // depend on it; their dependencies computed from what the library links,
+    // and lintian (when installed) reports no error on either.
+    void debianPackages()
     {
         const QString dpkgDeb = QStandardPaths::findExecutable(QStringLiteral("dpkg-deb"));
         if (dpkgDeb.isEmpty())
@@ -170,27 +260,82 @@ private slots:
                                             buildDir() + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), packages},
             120000);
         QVERIFY2(run.exitCode == 0, qPrintable(run.standardOutput + run.standardError));
-        const QStringList debs = QDir(packages).entryList({QStringLiteral("*.deb")}, QDir::Files);
-        QCOMPARE(debs.size(), 1);
-        const QString deb = QDir(packages).filePath(debs.first());
+        const QString version = QStringLiteral(CORVETH_VERSION);
+        const QString runtime = QStringLiteral(CORVETH_PACKAGE_NAME "_%1_amd64.deb").arg(version);
+        const QString development = QStringLiteral(CORVETH_PACKAGE_NAME "-dev_%1_amd64.deb").arg(version);
+        QCOMPARE(QDir(packages).entryList({QStringLiteral("*.deb")}, QDir::Files, QDir::Name),
+                 (QStringList{development, runtime}));
 
-        // Folders are listed too; the one file is the library.
-        QStringList files;
-        const SkinTest::ProgramRun contents = SkinTest::runProgram(dpkgDeb, {QStringLiteral("-c"), deb});
-        QCOMPARE(contents.exitCode, 0);
-        for (const QString &line : contents.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            if (!line.endsWith(QLatin1Char('/')))
-                files.append(line.section(QLatin1Char(' '), -1));
-        QCOMPARE(files, QStringList{QStringLiteral("./usr/lib/corveth/skins/") + libraryName});
-
-        auto field = [&](const char *name) {
+        // Folders are listed too; only files are compared.
+        auto filesOf = [&](const QString &deb) {
+            QStringList files;
+            const SkinTest::ProgramRun contents = SkinTest::runProgram(dpkgDeb, {QStringLiteral("-c"), deb});
+            for (const QString &line : contents.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                if (!line.endsWith(QLatin1Char('/')))
+                    files.append(line.section(QLatin1Char(' '), -1));
+            return files;
+        };
+        auto field = [&](const QString &deb, const char *name) {
             return SkinTest::runProgram(dpkgDeb, {QStringLiteral("-f"), deb, QLatin1String(name)}).standardOutput.trimmed();
         };
-        QCOMPARE(field("Package"), QStringLiteral(CORVETH_PACKAGE_NAME));
-        QCOMPARE(field("Version"), QStringLiteral(CORVETH_VERSION));
-        // Qt's loader takes plugins of its own minor version or older.
-        QCOMPARE(field("Depends"), QStringLiteral("libqt5core5a (>= %1.%2)").arg(QT_VERSION_MAJOR).arg(QT_VERSION_MINOR));
-        QVERIFY(field("Maintainer").contains(QLatin1Char('<')));
+        const QString runtimeDeb = QDir(packages).filePath(runtime);
+        const QString developmentDeb = QDir(packages).filePath(development);
+        QCOMPARE(filesOf(runtimeDeb), (QStringList{QStringLiteral("./usr/lib/corveth/skins/") + libraryName,
+                                                   QStringLiteral("./usr/share/doc/corveth-skin/changelog.gz"),
+                                                   QStringLiteral("./usr/share/doc/corveth-skin/copyright")}));
+        QCOMPARE(filesOf(developmentDeb), (QStringList{QStringLiteral("./usr/include/corveth/ISkinInterface.h"),
+                                                       QStringLiteral("./usr/lib/cmake/CorvethSkin/CorvethSkinConfig.cmake"),
+                                                       QStringLiteral("./usr/lib/cmake/CorvethSkin/CorvethSkinConfigVersion.cmake"),
+                                                       QStringLiteral("./usr/share/doc/corveth-skin-dev/changelog.gz"),
+                                                       QStringLiteral("./usr/share/doc/corveth-skin-dev/copyright")}));
+
+        QCOMPARE(field(runtimeDeb, "Package"), QStringLiteral(CORVETH_PACKAGE_NAME));
+        QCOMPARE(field(developmentDeb, "Package"), QStringLiteral(CORVETH_PACKAGE_NAME "-dev"));
+        QCOMPARE(field(runtimeDeb, "Version"), version);
+        QVERIFY(field(runtimeDeb, "Maintainer").contains(QLatin1Char('<')));
+
+        // "libqt5core5a (>= 5.15.1), libc6 (>= 2.2.5), ...": by package.
+        QStringList twice;
+        auto dependencies = [&](const QString &deb) {
+            QHash<QString, QString> byPackage;
+            for (const QString &item : field(deb, "Depends").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                const QString entry = item.trimmed();
+                const QString package = entry.section(QLatin1Char(' '), 0, 0);
+                if (byPackage.contains(package))
+                    twice.append(package);
+                byPackage.insert(package, entry.mid(package.size()).trimmed());
+            }
+            return byPackage;
+        };
+        const QHash<QString, QString> runtimeDepends = dependencies(runtimeDeb);
+        QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("named twice in Depends: ") + twice.join(QLatin1Char(' '))));
+        if (QStandardPaths::findExecutable(QStringLiteral("dpkg-shlibdeps")).isEmpty()) {
+            qWarning("dpkg-shlibdeps is not installed: Depends names Qt Core alone");
+        } else {
+            // The C and C++ run-time libraries the plugin links, found by
+            // dpkg-shlibdeps; readelf's NEEDED list is what they come from.
+            for (const char *library : {"libc6", "libstdc++6", "libgcc-s1"})
+                QVERIFY2(runtimeDepends.contains(QLatin1String(library)),
+                         qPrintable(QStringLiteral("Depends lacks %1: %2").arg(QLatin1String(library), field(runtimeDeb, "Depends"))));
+        }
+        // Qt's loader takes plugins of its own minor version or older: no Qt
+        // below the build's minor version may satisfy the dependency.
+        const QString qtCore = runtimeDepends.value(QStringLiteral("libqt5core5a"));
+        QVERIFY2(qtCore.startsWith(QStringLiteral("(>= ")), qPrintable(field(runtimeDeb, "Depends")));
+        const QVersionNumber least = QVersionNumber::fromString(qtCore.mid(4));
+        QVERIFY2(least >= QVersionNumber(QT_VERSION_MAJOR, QT_VERSION_MINOR), qPrintable(qtCore));
+        QCOMPARE(dependencies(developmentDeb).value(QStringLiteral(CORVETH_PACKAGE_NAME)), QStringLiteral("(= %1)").arg(version));
+
+        const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
+        if (lintian.isEmpty()) {
+            qWarning("lintian is not installed: the packages' policy check is left out");
+            return;
+        }
+        const SkinTest::ProgramRun lint = SkinTest::runProgram(
+            lintian, {QStringLiteral("--no-cfg"), QStringLiteral("--fail-on"), QStringLiteral("error"), runtimeDeb, developmentDeb},
+            240000);
+        QVERIFY2(lint.exitCode == 0, qPrintable(lint.standardOutput + lint.standardError));
+        QVERIFY2(!lint.standardOutput.contains(QStringLiteral("E: ")), qPrintable(lint.standardOutput));
     }
 };
 

@@ -38,10 +38,16 @@ RoleColours hostPaletteRoles()
     const QPalette host = SkinHost::hostPalette(base);
     const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
     RoleColours set;
-    for (int role = 0; role < QPalette::NColorRoles; ++role)
-        if (host.color(QPalette::ColorRole(role)) != untouched)
-            set.append(QLatin1String(roles.valueToKey(role)) + QLatin1Char('=')
-                       + host.color(QPalette::ColorRole(role)).name().toUpper());
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const QColor active = host.color(QPalette::Active, QPalette::ColorRole(role));
+        if (active != untouched)
+            set.append(QLatin1String(roles.valueToKey(role)) + QLatin1Char('=') + active.name().toUpper());
+        // A disabled colour of its own is a row "Disabled Role".
+        const QColor disabled = host.color(QPalette::Disabled, QPalette::ColorRole(role));
+        if (disabled != untouched && disabled != active)
+            set.append(QStringLiteral("Disabled ") + QLatin1String(roles.valueToKey(role)) + QLatin1Char('=')
+                       + disabled.name().toUpper());
+    }
     set.sort();
     return set;
 }
@@ -88,7 +94,7 @@ private slots:
         for (const QString &name : byName)
             joinedByName += SkinHost::readSheet(name) + QLatin1Char('\n');
 
-        const QColor validGreen(0x01, 0xAD, 0x0D);
+        const QColor validGreen = SkinColour::validGreen;
         auto borderInOrder = [&](const QString &styleSheet) {
             SkinTest::applyStyleSheet(styleSheet);
             QuorGUIToolkit::CSpinBox spinBox;
@@ -103,15 +109,16 @@ private slots:
         SKIN_COMPARE_COLOUR(borderInOrder(joinedByName), validGreen);
     }
 
-    // Table rows of the form | `Role` | `#RRGGBB` | ...
+    // Table rows of the form | `Role` | `#RRGGBB` | ... or | `Disabled` `Role` | ...
     void paletteTableIsTheHostsPalette()
     {
-        const QRegularExpression row(QStringLiteral("^\\s*\\| `(\\w+)` \\| `(#[0-9A-Fa-f]{6})` \\|"),
+        const QRegularExpression row(QStringLiteral("^\\s*\\| (`Disabled` )?`(\\w+)` \\| `(#[0-9A-Fa-f]{6})` \\|"),
                                      QRegularExpression::MultilineOption);
         RoleColours listed;
         for (auto it = row.globalMatch(m_readme); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
-            listed.append(match.captured(1) + QLatin1Char('=') + match.captured(2).toUpper());
+            listed.append((match.captured(1).isEmpty() ? QString() : QStringLiteral("Disabled ")) + match.captured(2)
+                          + QLatin1Char('=') + match.captured(3).toUpper());
         }
         listed.sort();
         const RoleColours set = hostPaletteRoles();

@@ -25,7 +25,7 @@ namespace {
 const QString sliderImages = QStringLiteral(":/QuorGUIToolkit/Slider/Images/Slider/");
 const QString volumeImages = QStringLiteral(":/QuorGUIToolkit/Volume/Images/Volume/");
 
-const QColor accentRed("#F5252C");
+const QColor accentRed = SkinColour::accent;
 const QColor troughGrey("#999999");
 const QColor disabledTrough("#666666");
 const QColor popUpBackground("#666464");

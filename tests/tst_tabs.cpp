@@ -25,7 +25,7 @@ const QString tabImages = QStringLiteral(":/QuorGUIToolkit/Tab/Images/Tab/");
 const QColor barBackground(0x2E, 0x31, 0x36);
 const QColor paneBackground(0x36, 0x39, 0x3E);
 const QColor paneBorder(0, 0, 0, 41);  // black at 16 %
-const QColor red(0xF5, 0x25, 0x2C);
+const QColor red = SkinColour::accent;
 const QColor greyText(0x99, 0x99, 0x99);
 const QColor lightText(0xE6, 0xE6, 0xE6);
 const QColor toolBoxTab(0x2E, 0x31, 0x36);

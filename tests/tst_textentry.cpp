@@ -24,8 +24,8 @@ const QColor resting("#272A2E");
 const QColor hovered("#24272B");
 const QColor frame("#B3B3B3");
 const QColor disabledGrey("#43464A");
-const QColor green("#01ad0d");
-const QColor red("#f5252c");
+const QColor green = SkinColour::validGreen;
+const QColor red = SkinColour::accent;
 
 QWidget *makeField(const QString &className, QWidget *parent)
 {
@@ -113,14 +113,14 @@ private slots:
 
             {"CFancyLineEdit", "", QColor("#292E36"), fancyFrame, QColor("#E7F2FF")},
             {"CFancyLineEdit", "hover", QColor("#2E3136"), QColor("#9EB2CA"), QColor("#E7F2FF")},
-            {"CFancyLineEdit", "focus", hovered, QColor("#078DF5"), white},
-            {"CFancyLineEdit", "hover+focus", hovered, QColor("#078DF5"), white},
+            {"CFancyLineEdit", "focus", hovered, SkinColour::primaryBlue, white},
+            {"CFancyLineEdit", "hover+focus", hovered, SkinColour::primaryBlue, white},
             // The text takes the background's colour: nothing shows.
             {"CFancyLineEdit", "disabled", QColor("#4B5562"), fancyFrame, QColor()},
 
             {"CTextEdit", "", QColor("#292E36"), fancyFrame, QColor("#E7F2FF")},
             {"CTextEdit", "hover", QColor("#2E3136"), QColor("#9EB2CA"), QColor("#E7F2FF")},
-            {"CTextEdit", "hover+focus", hovered, QColor("#078DF5"), white},
+            {"CTextEdit", "hover+focus", hovered, SkinColour::primaryBlue, white},
             {"CTextEdit", "disabled", QColor("#4B5562"), fancyFrame, QColor()},
         };
         for (const Row &row : rows)

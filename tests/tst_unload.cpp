@@ -15,13 +15,15 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 const QString sheetPath = QStringLiteral(":/QuorGUIToolKit/Qss/Qss/QuorGUIToolkit/Widget.qss");
 
 // Drawn by CheckBox.qss as the checked indicator's SVG `image`.
 const QString checkedIndicator = QStringLiteral(":/QuorGUIToolkit/CheckBox/Images/CheckBox/select_nor.svg");
-const QColor checkedIndicatorRed(0xF5, 0x25, 0x2C);
+const QColor checkedIndicatorRed = SkinColour::accent;
 // Drawn by Widget.qss as the selected layout item's PNG `border-image`.
 const QColor selectedItemPlate(0x8F, 0x39, 0x39);
 
@@ -42,7 +44,30 @@ class Unload : public QObject
 {
     Q_OBJECT
 
+    // The loader of the running case, with the unload hints cleared.
+    // cleanup() takes back whatever a case leaves behind when an assertion
+    // ends it early (the library loaded, a sheet applied, Qt's SVG warnings
+    // off), so the next case starts as if it ran first.
+    std::unique_ptr<QPluginLoader> m_loader;
+
+    QPluginLoader &unloadableLoader()
+    {
+        m_loader = std::make_unique<QPluginLoader>(SkinTest::pluginFile());
+        // This Qt keeps plugin libraries mapped unless told otherwise.
+        m_loader->setLoadHints(QLibrary::LoadHints());
+        return *m_loader;
+    }
+
 private slots:
+    void cleanup()
+    {
+        SkinTest::applyStyleSheet(QString());
+        QLoggingCategory::setFilterRules(QString());
+        for (int i = 0; m_loader && m_loader->isLoaded() && i < 4; ++i)
+            m_loader->unload();
+        m_loader.reset();
+    }
+
     void nothingResolvesAfterUnload()
     {
         const QVector<SkinTest::ResourceEntry> entries = SkinTest::imageInventory() + SkinTest::sheetInventory();
@@ -50,9 +75,7 @@ private slots:
         for (const auto &entry : entries)
             QVERIFY2(!QFile::exists(entry.resourcePath), "resolves before the library is loaded");
 
-        QPluginLoader loader(SkinTest::pluginFile());
-        // This Qt keeps plugin libraries mapped unless told otherwise.
-        loader.setLoadHints(QLibrary::LoadHints());
+        QPluginLoader &loader = unloadableLoader();
         QVERIFY2(loader.load(), qPrintable(loader.errorString()));
         QVERIFY(loader.instance());
         for (const auto &entry : entries)
@@ -68,8 +91,8 @@ private slots:
     // unregisters the collections just the same.
     void unloadWithoutRootObject()
     {
-        QPluginLoader loader(SkinTest::pluginFile());
-        loader.setLoadHints(QLibrary::LoadHints());
+        QPluginLoader &loader = unloadableLoader();
+        QVERIFY(!QFile::exists(sheetPath));
         QVERIFY(loader.load());
         QVERIFY(QFile::exists(sheetPath));
         QVERIFY(loader.unload());
@@ -85,8 +108,8 @@ private slots:
     {
         // Each SVG that cannot be read any more is reported; that is expected here.
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-        QPluginLoader loader(SkinTest::pluginFile());
-        loader.setLoadHints(QLibrary::LoadHints());
+        QPluginLoader &loader = unloadableLoader();
+        QVERIFY(!QFile::exists(sheetPath));
         QVERIFY(loader.load());
         QVERIFY(loader.instance());
         const QString styleSheet = SkinHost::combinedStyleSheet();
@@ -148,7 +171,7 @@ private slots:
 
         SkinTest::applyStyleSheet(QString());
         QVERIFY(loader.unload());
-        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(!QFile::exists(sheetPath));
     }
 
     // Qt's own default: unload() deletes the root object and reports
@@ -163,6 +186,25 @@ private slots:
         QVERIFY(loader.unload());
         QVERIFY(root.isNull());
         QVERIFY(!loader.isLoaded());
+        QVERIFY(QFile::exists(sheetPath));
+        QVERIFY(QFile::exists(checkedIndicator));
+    }
+
+    // Qt keeps one library per file: once a loader has loaded it with the
+    // default hint, the library stays mapped even after that loader's
+    // unload(), and a later loader that clears the hints shares it. Its
+    // unload() reports success and unloads nothing: the hint must be cleared
+    // on the first load in the process.
+    void clearingTheHintAfterADefaultLoadUnloadsNothing()
+    {
+        QPluginLoader first(SkinTest::pluginFile());
+        QVERIFY(first.load());
+        QVERIFY(first.unload());
+        QPluginLoader &later = unloadableLoader();
+        QVERIFY(later.load());
+        QVERIFY(later.instance());
+        QVERIFY(later.unload());
+        QVERIFY(!later.isLoaded());
         QVERIFY(QFile::exists(sheetPath));
         QVERIFY(QFile::exists(checkedIndicator));
     }

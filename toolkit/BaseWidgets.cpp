@@ -1,5 +1,6 @@
 #include "BaseWidgets.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -47,6 +48,19 @@ CSelectCutNum::CSelectCutNum(QWidget *parent)
         buttons->addStretch();
         layout->addLayout(buttons);
     }
+}
+
+// Qt lays a list's items out at once whenever its style changes, and it
+// changes each time the list or a widget around it is given a parent. Before
+// the list is polished that layout takes the items' sizes without the style
+// sheet's item rules, and Qt keeps it: the styled items then overlap. Once
+// polished, the items are laid out again at their styled size.
+bool CListWidget::event(QEvent *event)
+{
+    const bool handled = QListWidget::event(event);
+    if (event->type() == QEvent::Polish)
+        scheduleDelayedItemsLayout();
+    return handled;
 }
 
 CCustomLayoutEdit::CCustomLayoutEdit(QWidget *parent)

@@ -52,6 +52,9 @@ class CListWidget : public QListWidget
     Q_OBJECT
 public:
     using QListWidget::QListWidget;
+
+protected:
+    bool event(QEvent *event) override;
 };
 
 // The custom-layout editor: the list of user-defined layouts inside it.

@@ -128,11 +128,22 @@ QColor SkinHost::pageBackground()
 QPalette SkinHost::hostPalette(QPalette base)
 {
     const QColor text(0xE6, 0xE6, 0xE6);
+    // Every group: the page, text, fields and buttons the sheets leave
+    // unpainted, the selection in the red accent, and tool tips.
     base.setColor(QPalette::Window, pageBackground());
     base.setColor(QPalette::WindowText, text);
     base.setColor(QPalette::Base, QColor(0x27, 0x2A, 0x2E));
     base.setColor(QPalette::Text, text);
     base.setColor(QPalette::Button, QColor(0x2E, 0x31, 0x36));
     base.setColor(QPalette::ButtonText, text);
+    base.setColor(QPalette::Highlight, QColor(0xF5, 0x25, 0x2C));
+    base.setColor(QPalette::HighlightedText, QColor(0xFF, 0xFF, 0xFF));
+    base.setColor(QPalette::ToolTipBase, QColor(0x19, 0x1C, 0x1F));
+    base.setColor(QPalette::ToolTipText, text);
+    // Disabled text is grey, as the sheets' own disabled text.
+    const QColor disabledText(0x66, 0x66, 0x66);
+    base.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+    base.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    base.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
     return base;
 }

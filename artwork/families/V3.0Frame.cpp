@@ -17,8 +17,6 @@ QImage menuGlyph(int alpha, int endAlpha)
         horizontalLine(image, 7, line.last, line.row, colour("#FFFFFF", alpha));
         setPixel(image, 7, line.row, colour("#FFFFFF", endAlpha));
         setPixel(image, line.last, line.row, colour("#FFFFFF", endAlpha));
-        fadeOutward(image, QPoint(7, line.row), QPoint(-1, 0));
-        fadeOutward(image, QPoint(line.last, line.row), QPoint(1, 0));
     }
     return finished(image);
 }

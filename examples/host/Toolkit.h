@@ -1,15 +1,24 @@
 #pragma once
 
-// The host's own toolkit classes, as few as this example shows. A sheet
-// selects a class by its namespace and name with "::" written "--"
+// The host's own toolkit classes, one for each kind of widget this example
+// shows, named and based as docs/host-classes.md gives them. A sheet selects
+// a class by its namespace and name with "::" written "--"
 // (QuorGUIToolkit--CPushButton), which Qt's style-sheet engine finds in the
 // class's meta-object: each class needs Q_OBJECT, and the Qt base class whose
 // sub-controls and states its rules use.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabBar>
+#include <QTreeView>
 
 namespace QuorGUIToolkit {
 
@@ -20,18 +29,12 @@ public:
     using QPushButton::QPushButton;
 };
 
+// The primary action: a blue face.
 class CCommandButton : public QPushButton
 {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
-};
-
-class CLineEdit : public QLineEdit
-{
-    Q_OBJECT
-public:
-    using QLineEdit::QLineEdit;
 };
 
 class CCheckBox : public QCheckBox
@@ -41,12 +44,92 @@ public:
     using QCheckBox::QCheckBox;
 };
 
+class CComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+};
+
 // A horizontal line (frameShape 4) is the skin's engraved separator.
 class CFrame : public QFrame
 {
     Q_OBJECT
 public:
     using QFrame::QFrame;
+};
+
+class CLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+};
+
+// The item views stand on QTreeView, the table too (a tree without
+// branches); the sheets style their rows through CAbstractItemView and their
+// headers through CHeaderView.
+class CAbstractItemView : public QTreeView
+{
+    Q_OBJECT
+public:
+    using QTreeView::QTreeView;
+};
+
+class CTreeView : public CAbstractItemView
+{
+    Q_OBJECT
+public:
+    using CAbstractItemView::CAbstractItemView;
+};
+
+class CTableView : public CAbstractItemView
+{
+    Q_OBJECT
+public:
+    using CAbstractItemView::CAbstractItemView;
+};
+
+class CHeaderView : public QHeaderView
+{
+    Q_OBJECT
+public:
+    using QHeaderView::QHeaderView;
+};
+
+class CTabBar : public QTabBar
+{
+    Q_OBJECT
+public:
+    using QTabBar::QTabBar;
+};
+
+class CSlider : public QSlider
+{
+    Q_OBJECT
+public:
+    using QSlider::QSlider;
+};
+
+class CProgressBar : public QProgressBar
+{
+    Q_OBJECT
+public:
+    using QProgressBar::QProgressBar;
+};
+
+class CScrollBar : public QScrollBar
+{
+    Q_OBJECT
+public:
+    using QScrollBar::QScrollBar;
+};
+
+class CMenu : public QMenu
+{
+    Q_OBJECT
+public:
+    using QMenu::QMenu;
 };
 
 } // namespace QuorGUIToolkit

@@ -1,31 +1,36 @@
 // corveth-example-host: what a host does with the skin, start to finish.
 //
-//   corveth-example-host [--skin FILE] [--screenshot FILE]
+//   corveth-example-host [--skin FILE] [--screenshot FILE] [--unstyled] [--without-text]
 //
-// Loads the skin plugin, checks that it is the skin it asked for, applies the
-// skin's sheets to the application once, in order, and shows a few of its own
-// toolkit widgets on a page. With --screenshot it renders the page to FILE
-// and prints where each widget lies ("objectName x y width height").
+// Reads the plugin's identifier from its metadata and refuses anything that
+// is not the skin before any of its code runs; loads it, checks its name,
+// applies its sheets to the application once, in order, over the host's
+// palette, and shows one widget of each common kind, built from the toolkit
+// classes of docs/host-classes.md at the sizes the skin is drawn at. With
+// --screenshot it renders the page to FILE and prints where each widget lies
+// ("objectName x y width height"). --unstyled shows the same page without
+// the sheets (over the same palette), --without-text with every text left out (the two
+// pictures a test needs to tell the skin's drawing and the text apart).
 
 #include "ISkinInterface.h"
-#include "SkinHost.h"
+#include "SkinSetup.h"
 #include "Toolkit.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPluginLoader>
+#include <QStandardItemModel>
 #include <QTextStream>
-#include <QBoxLayout>
 
 #include <cstdio>
 #include <utility>
 
 namespace {
-
-const char *const expectedSkinName = "CorvethSkin";
 
 // Loads the plugin and returns its skin interface, or null with the reason.
 // The loader keeps the library mapped after unload() (PreventUnloadHint),
@@ -34,6 +39,17 @@ Tarvisco::ISkinInterface *loadSkin(QPluginLoader &loader, const QString &file, Q
 {
     // A relative name would be looked up in Qt's plugin folders instead.
     loader.setFileName(QFileInfo(file).absoluteFilePath());
+    // The metadata is read from the file; nothing of the plugin runs yet.
+    const QString identifier = loader.metaData().value(QStringLiteral("IID")).toString();
+    if (identifier.isEmpty()) {
+        *error = QStringLiteral("%1 is not a Qt plugin: %2").arg(file, loader.errorString());
+        return nullptr;
+    }
+    if (identifier != QLatin1String(HostSkin::pluginIdentifier)) {
+        *error = QStringLiteral("%1 is not the skin: its identifier is \"%2\", not \"%3\"")
+                     .arg(file, identifier, QLatin1String(HostSkin::pluginIdentifier));
+        return nullptr;
+    }
     QObject *root = loader.instance();
     if (!root) {
         *error = loader.errorString();
@@ -43,23 +59,22 @@ Tarvisco::ISkinInterface *loadSkin(QPluginLoader &loader, const QString &file, Q
     // the plugin's own identifier in its metadata.
     auto *skin = qobject_cast<Tarvisco::ISkinInterface *>(root);
     if (!skin) {
-        *error = QStringLiteral("%1 is a Qt plugin but not a skin").arg(file);
+        *error = QStringLiteral("%1 carries the skin's identifier but not its interface").arg(file);
         return nullptr;
     }
-    if (qstrcmp(skin->skinName(), expectedSkinName) != 0) {
+    if (qstrcmp(skin->skinName(), HostSkin::skinName) != 0) {
         *error = QStringLiteral("%1 is the skin \"%2\", not %3")
-                     .arg(file, QString::fromLatin1(skin->skinName()), QLatin1String(expectedSkinName));
+                     .arg(file, QString::fromLatin1(skin->skinName()), QLatin1String(HostSkin::skinName));
         return nullptr;
     }
     return skin;
 }
 
-// Every sheet, in the order the skin is tested in, joined into one style
-// sheet: later sheets win contests of equal specificity.
+// Every sheet, in the host's order, joined into one style sheet.
 bool readSheets(QString *styleSheet, QString *error)
 {
-    for (const QString &name : SkinHost::sheetOrder()) {
-        QFile sheet(SkinHost::sheetPath(name));
+    for (const QString &name : HostSkin::sheetOrder()) {
+        QFile sheet(HostSkin::sheetPath(name));
         if (!sheet.open(QIODevice::ReadOnly)) {
             *error = QStringLiteral("the skin has no sheet %1").arg(sheet.fileName());
             return false;
@@ -78,28 +93,120 @@ Widget *add(QBoxLayout *layout, const char *objectName, Arguments &&...arguments
     return widget;
 }
 
-// The host sizes its widgets; the sheets give colours, borders and pictures.
-void buildPage(QWidget *page)
+// A table or tree with its header: `rows` of two columns.
+template <typename View>
+View *addView(QBoxLayout *layout, const char *objectName, const QStringList &titles,
+              const QVector<QStringList> &rows, bool withText)
 {
+    auto *view = add<View>(layout, objectName);
+    // The sheets style the header through the toolkit's header class.
+    // A header of the host's own does not stretch its last section as the
+    // view's default header does: without that, its title is cut short.
+    auto *header = new QuorGUIToolkit::CHeaderView(Qt::Horizontal, view);
+    header->setStretchLastSection(true);
+    view->setHeader(header);
+    auto *model = new QStandardItemModel(0, titles.size(), view);
+    model->setHorizontalHeaderLabels(withText ? titles : QStringList{QString(), QString()});
+    for (const QStringList &cells : rows) {
+        QList<QStandardItem *> items;
+        for (const QString &cell : cells)
+            items.append(new QStandardItem(withText ? cell : QString()));
+        model->appendRow(items);
+    }
+    view->setModel(model);
+    view->header()->resizeSection(0, 200);
+    return view;
+}
+
+// The host sizes its widgets; the sheets give colours, borders and pictures
+// and, where a rule says so, the size of a part (docs/host-classes.md).
+void buildPage(QWidget *page, bool withText)
+{
+    const auto text = [&](const char *words) { return withText ? QString::fromUtf8(words) : QString(); };
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(10);
-    add<QLabel>(layout, "cameraLabel", QStringLiteral("Cameras in this layout"));
+    // Fixed heights keep every widget in place when the texts are left out.
+    add<QLabel>(layout, "cameraLabel", text("Cameras in this layout"))->setFixedHeight(21);
     // Qt gives a frame no height from a sheet: the separator's 16 px are the
     // host's.
     auto *separator = add<QuorGUIToolkit::CFrame>(layout, "separator");
     separator->setFrameShape(QFrame::HLine);
     separator->setFixedHeight(16);
-    add<QuorGUIToolkit::CLineEdit>(layout, "nameEdit", QStringLiteral("Entrance, north gate"))->setFixedHeight(28);
-    add<QuorGUIToolkit::CCheckBox>(layout, "recordCheck", QStringLiteral("Record continuously"))->setChecked(true);
+    add<QuorGUIToolkit::CLineEdit>(layout, "nameEdit", text("Entrance, north gate"))->setFixedHeight(28);
+    auto *recordCheck = add<QuorGUIToolkit::CCheckBox>(layout, "recordCheck", text("Record continuously"));
+    recordCheck->setChecked(true);
+    recordCheck->setFixedHeight(27);
+    auto *combo = add<QuorGUIToolkit::CComboBox>(layout, "streamCombo");
+    combo->addItems({text("Main stream"), text("Sub stream")});
+    combo->setFixedHeight(28);
+
+    // Tabs 40 px high and at least 83 px wide (Tab.qss); tabs above the
+    // pages (shape 0) is what the sheets test.
+    auto *tabs = add<QuorGUIToolkit::CTabBar>(layout, "viewTabs");
+    tabs->setExpanding(false);
+    tabs->setFixedHeight(42);
+    for (const char *title : {"Live", "Playback", "Events"})
+        tabs->addTab(text(title));
+
+    // Header sections 36 px high (Tree.qss): a header of 40 px shows their
+    // bold titles whole.
+    auto *table = addView<QuorGUIToolkit::CTableView>(layout, "cameraTable", {text("Camera"), text("State")},
+                                                     {{text("Entrance"), text("Recording")}, {text("Yard"), text("Idle")}},
+                                                     withText);
+    table->setRootIsDecorated(false);
+    table->header()->setFixedHeight(40);
+    table->setFixedHeight(120);
+    auto *tree = addView<QuorGUIToolkit::CTreeView>(layout, "siteTree", {text("Site"), text("Cameras")},
+                                                   {{text("North gate"), text("4")}, {text("Warehouse"), text("9")}},
+                                                   withText);
+    // Tree headers take 14 px above and 52 px before each title (Tree.qss):
+    // titles start at the left, in a header 40 px high.
+    tree->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    tree->header()->setFixedHeight(40);
+    tree->setFixedHeight(120);
+
+    // The hovered knob is 18 px across (Slider.qss).
+    auto *slider = add<QuorGUIToolkit::CSlider>(layout, "volumeSlider", Qt::Horizontal);
+    slider->setRange(0, 100);
+    slider->setValue(40);
+    slider->setFixedHeight(22);
+
+    // The sheets give the bar no text colour: on the light fill the palette's
+    // light text would not show (1.36:1), so the host gives it dark text.
+    auto *progress = add<QuorGUIToolkit::CProgressBar>(layout, "exportProgress");
+    progress->setRange(0, 100);
+    progress->setValue(75);
+    progress->setTextVisible(withText);
+    progress->setFixedHeight(20);
+    QPalette progressPalette = progress->palette();
+    progressPalette.setColor(QPalette::Text, QColor(0x1E, 0x21, 0x24));
+    progressPalette.setColor(QPalette::HighlightedText, QColor(0x1E, 0x21, 0x24));
+    progress->setPalette(progressPalette);
+
+    // 16 px across (Bar.qss).
+    auto *scroll = add<QuorGUIToolkit::CScrollBar>(layout, "listScroll", Qt::Horizontal);
+    scroll->setRange(0, 100);
+    scroll->setPageStep(30);
+    scroll->setFixedHeight(16);
+
+    // The menu as it shows when it opens, here inside the page; at least
+    // 180 px wide (Menu.qss).
+    auto *menu = add<QuorGUIToolkit::CMenu>(layout, "viewMenu");
+    menu->setWindowFlags(Qt::Widget);
+    menu->addAction(text("Full screen"));
+    menu->addAction(text("Snapshot"));
+    menu->addSeparator();
+    menu->addAction(text("Close window"));
+    menu->setFixedSize(menu->sizeHint().expandedTo(QSize(180, 0)));
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     buttons->addStretch();
     const QSize buttonSize(96, 30);
-    add<QuorGUIToolkit::CPushButton>(buttons, "cancelButton", QStringLiteral("Cancel"))->setFixedSize(buttonSize);
-    add<QuorGUIToolkit::CCommandButton>(buttons, "applyButton", QStringLiteral("Apply"))->setFixedSize(buttonSize);
-    page->resize(340, page->sizeHint().height());
+    add<QuorGUIToolkit::CPushButton>(buttons, "cancelButton", text("Cancel"))->setFixedSize(buttonSize);
+    add<QuorGUIToolkit::CCommandButton>(buttons, "applyButton", text("Apply"))->setFixedSize(buttonSize);
+    page->resize(420, page->sizeHint().height());
 }
 
 int takeScreenshot(QWidget *page, const QString &file)
@@ -112,7 +219,7 @@ int takeScreenshot(QWidget *page, const QString &file)
     QCoreApplication::processEvents();
     if (!page->grab().save(file)) {
         std::fprintf(stderr, "corveth-example-host: cannot write %s\n", qPrintable(file));
-        return 1;
+        return 2;
     }
     QTextStream out(stdout);
     for (const QWidget *widget : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -143,7 +250,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
                                               QStringLiteral("Render the page to <file> and exit."),
                                               QStringLiteral("file"));
-    parser.addOptions({skinOption, screenshotOption});
+    const QCommandLineOption unstyledOption(QStringLiteral("unstyled"),
+                                            QStringLiteral("Show the page without the skin's sheets (the host's palette stays)."));
+    const QCommandLineOption withoutTextOption(QStringLiteral("without-text"),
+                                               QStringLiteral("Leave every text out of the page."));
+    parser.addOptions({skinOption, screenshotOption, unstyledOption, withoutTextOption});
     parser.process(app);
 
     QPluginLoader loader;
@@ -157,14 +268,15 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "corveth-example-host: %s\n", qPrintable(error));
         return 2;
     }
-    // What no sheet sets comes from the host: its dark palette, whose window
+    // What no sheet sets comes from the host: its palette, whose window
     // colour is the page background. Then the sheets, once, for every widget.
-    app.setPalette(SkinHost::hostPalette(app.palette()));
-    app.setStyleSheet(styleSheet);
+    app.setPalette(HostSkin::palette(app.palette()));
+    if (!parser.isSet(unstyledOption))
+        app.setStyleSheet(styleSheet);
 
     QWidget page;
     page.setWindowTitle(QStringLiteral("CorvethSkin example host"));
-    buildPage(&page);
+    buildPage(&page, !parser.isSet(withoutTextOption));
     if (parser.isSet(screenshotOption))
         return takeScreenshot(&page, parser.value(screenshotOption));
     page.show();

@@ -13,7 +13,9 @@
 #include "SkinHost.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace QuorGUIToolkit;
@@ -112,9 +114,9 @@ QWidget *toolBar(const QString &column)
 {
     auto *bar = new CPlayWndToolBar(3, 2);
     // The host's own pictures of the family on the tools.
-    bar->toolButton(0)->setIcon(QIcon(toolbarImages + QStringLiteral("Backward.png")));
-    bar->toolButton(1)->setIcon(QIcon(toolbarImages + QStringLiteral("Forward.png")));
-    bar->toolButton(2)->setIcon(QIcon(toolbarImages + QStringLiteral("MoreTool.png")));
+    bar->toolButton(0)->setIcon(Gallery::iconByPath(toolbarImages + QStringLiteral("Backward.png")));
+    bar->toolButton(1)->setIcon(Gallery::iconByPath(toolbarImages + QStringLiteral("Forward.png")));
+    bar->toolButton(2)->setIcon(Gallery::iconByPath(toolbarImages + QStringLiteral("MoreTool.png")));
     bar->extendedToolButton(0)->setText(QStringLiteral("x2"));
     bar->extendedToolButton(1)->setText(QStringLiteral("x4"));
     if (column == toolHover)
@@ -123,6 +125,33 @@ QWidget *toolBar(const QString &column)
         WidgetStates::pinHover(bar->extendButton());
     else if (column == extended)
         bar->setExtended(true);
+    return bar;
+}
+
+// The player's own tool bar, which the host paints itself: PlayerToolbarBg.png
+// stretched along the bar as its background, the backward and forward arrows
+// and the more-tools drop-down triangle on flat tool buttons.
+QWidget *playerToolBar()
+{
+    auto *bar = new Gallery::PicturePlate(Gallery::pixmapByPath(toolbarImages + QStringLiteral("PlayerToolbarBg.png")));
+    bar->setFixedSize(240, 26);
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(6, 0, 6, 0);
+    layout->setSpacing(2);
+    const struct { const char *file; QSize size; } tools[] = {
+        {"Backward.png", {12, 9}}, {"Forward.png", {12, 9}}, {nullptr, {}}, {"MoreTool.png", {16, 16}}};
+    for (const auto &tool : tools) {
+        if (!tool.file) {
+            layout->addStretch();
+            continue;
+        }
+        auto *button = new QToolButton;
+        button->setAutoRaise(true);
+        button->setIcon(Gallery::iconByPath(toolbarImages + QLatin1String(tool.file)));
+        button->setIconSize(tool.size);
+        button->setFixedSize(24, 22);
+        layout->addWidget(button);
+    }
     return bar;
 }
 
@@ -184,6 +213,8 @@ QWidget *buildBarsPage()
                              {normal, toolHover, extendHover, extended});
     // The extend button's icon is the host's own; this stand-in host has none.
     tools.addRow(QStringLiteral("CPlayWndToolBar"), toolBar);
+    tools.addRow(QStringLiteral("host-drawn player tool bar"),
+                 [](const QString &s) { return s == normal ? playerToolBar() : nullptr; });
     tools.addRow(QStringLiteral("CScrollArea"), [](const QString &s) { return s == normal ? scrollArea() : nullptr; });
 
     page->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));

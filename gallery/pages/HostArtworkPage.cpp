@@ -1,5 +1,5 @@
-// Artwork the host draws itself, loaded by path and shown at 1x as the host
-// shows it: the window-division icons on the division-count selector's tool
+// Artwork the host draws itself, loaded by path as the host loads it (SVGs
+// through icons, sharp at any density): the window-division icons on the division-count selector's tool
 // bars and on a dark tool bar, the custom-layout thumbnails, the application
 // frame's handle tabs and title glyph, the file-type icons in an icon list,
 // the two placeholders and the busy animation.
@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QImageReader>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -77,7 +78,7 @@ QToolBar *divisionToolBar(const QStringList &files, const QSize &iconSize)
     bar->setIconSize(iconSize);
     bar->setStyleSheet(QStringLiteral("QToolBar { background: transparent; border: none; spacing: 2px; }"));
     for (const QString &file : files) {
-        QAction *action = bar->addAction(QIcon(divisionDir + file), file);
+        QAction *action = bar->addAction(Gallery::iconByPath(divisionDir + file), file);
         action->setToolTip(file);
     }
     return bar;
@@ -130,7 +131,7 @@ QWidget *customLayouts()
     CListWidget *list = editor->layoutList();
     list->setIconSize(QSize(55, 45));
     for (const QString &name : {QStringLiteral("Patrol"), QStringLiteral("Entrance"), QStringLiteral("Yard")})
-        list->addItem(new QListWidgetItem(QIcon(divisionDir + QStringLiteral("UserDefinedList.png")), name));
+        list->addItem(new QListWidgetItem(Gallery::iconByPath(divisionDir + QStringLiteral("UserDefinedList.png")), name));
     QPalette palette = list->palette();
     palette.setColor(QPalette::Text, Qt::black);
     list->setPalette(palette);
@@ -139,7 +140,7 @@ QWidget *customLayouts()
     layout->addWidget(editor);
 
     auto *single = new QToolButton;
-    single->setIcon(QIcon(divisionDir + QStringLiteral("Cut_1_1.svg")));
+    single->setIcon(Gallery::iconByPath(divisionDir + QStringLiteral("Cut_1_1.svg")));
     single->setIconSize(QSize(40, 40));
     single->setAutoRaise(true);
     layout->addWidget(single, 0, Qt::AlignTop);
@@ -147,10 +148,14 @@ QWidget *customLayouts()
     return box;
 }
 
-QLabel *picture(const QString &path)
+// A picture at its own size. An SVG is drawn through an icon, so that it
+// keeps its detail at any screen density; a PNG is its 1x pixels.
+QWidget *picture(const QString &path)
 {
+    if (path.endsWith(QLatin1String(".svg")))
+        return new Gallery::IconPicture(path, QImageReader(path).size());
     auto *label = new QLabel;
-    label->setPixmap(QPixmap(path));
+    label->setPixmap(Gallery::pixmapByPath(path));
     return label;
 }
 
@@ -205,7 +210,7 @@ QWidget *fileTypes()
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QStringList files = QDir(pictureDir).entryList({QStringLiteral("*_64.svg")}, QDir::Files, QDir::Name);
     for (const QString &file : files)
-        list->addItem(new QListWidgetItem(QIcon(pictureDir + file), file.section(QLatin1Char('_'), 0, 0)));
+        list->addItem(new QListWidgetItem(Gallery::iconByPath(pictureDir + file), file.section(QLatin1Char('_'), 0, 0)));
     list->setFixedSize(5 * 92 + 8, 2 * 92 + 8);
     return list;
 }
@@ -230,7 +235,7 @@ QWidget *busyAnimation()
     layout->setContentsMargins(0, 0, 0, 0);
     QVector<QPixmap> frames;
     for (int n = 1; n <= 8; ++n) {
-        frames.append(QPixmap(pictureDir + QStringLiteral("Animation%1.png").arg(n)));
+        frames.append(Gallery::pixmapByPath(pictureDir + QStringLiteral("Animation%1.png").arg(n)));
         auto *label = new QLabel;
         label->setPixmap(frames.last());
         layout->addWidget(label, 0, n - 1, Qt::AlignCenter);

@@ -5,6 +5,7 @@
 #include "../GalleryPage.h"
 #include "QuorGUIToolkit.h"
 
+#include <QHBoxLayout>
 #include <QStandardItemModel>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -126,7 +127,122 @@ QWidget *blankPage()
 {
     auto *page = new CBlankPage;
     page->setFixedSize(240, 160);
+    Gallery::noteLoadedByPath(CBlankPage::noDataPicture);
     return page;
+}
+
+const QString treeImages = QStringLiteral(":/QuorGUIToolkit/Tree/Images/Tree/");
+const QColor lightText(0x33, 0x33, 0x33);
+
+Gallery::PicturePlate *plate(const QString &file, const QString &text = QString())
+{
+    auto *plate = new Gallery::PicturePlate(file.isEmpty() ? QPixmap() : Gallery::pixmapByPath(treeImages + file), text);
+    plate->setTextColour(lightText);
+    return plate;
+}
+
+// The light-theme tree the host paints from the family's pictures: the light
+// panel, a header band with its section tiles and sort triangles, and rows
+// with the plus and minus expander boxes, one hovered and one selected.
+QWidget *lightTree()
+{
+    Gallery::PicturePlate *panel = plate(QStringLiteral("TreeBg.png"));
+    panel->setFixedSize(panel->sizeHint());
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+
+    Gallery::PicturePlate *header = plate(QStringLiteral("HeaderViewBg.png"));
+    header->setFixedHeight(31);
+    auto *sections = new QHBoxLayout(header);
+    sections->setContentsMargins(0, 0, 0, 1);
+    sections->setSpacing(0);
+    const struct { const char *title; const char *arrow; } columns[] = {
+        {"Name", "HeaderArrowUp.png"}, {"Type", "HeaderArrowDown.png"}};
+    for (const auto &column : columns) {
+        Gallery::PicturePlate *section = plate(QString(), QLatin1String(column.title));
+        section->setLead(QPixmap(), 8);
+        section->setTrail(Gallery::pixmapByPath(treeImages + QLatin1String(column.arrow)));
+        section->setFixedHeight(30);
+        sections->addWidget(section, 1);
+        Gallery::PicturePlate *line = plate(QStringLiteral("HeaderViewLine.png"));
+        line->setFixedSize(line->sizeHint());
+        sections->addWidget(line);
+    }
+    layout->addWidget(header);
+
+    const struct { const char *text; const char *bar; const char *box; int depth; } rows[] = {
+        {"Cameras", nullptr, "TreeUnfold.png", 0},
+        {"Entrance (hovered)", "TreeHover.png", nullptr, 1},
+        {"Yard (selected)", "TreeSelected.png", nullptr, 1},
+        {"Recorders", nullptr, "TreeFold.png", 0},
+    };
+    for (const auto &row : rows) {
+        Gallery::PicturePlate *item = plate(row.bar ? QLatin1String(row.bar) : QString(), QLatin1String(row.text));
+        item->setFixedHeight(row.bar ? item->sizeHint().height() : 30);
+        if (row.bar && QLatin1String(row.bar) == QLatin1String("TreeSelected.png"))
+            item->setTextColour(Qt::white);
+        item->setLead(row.box ? Gallery::pixmapByPath(treeImages + QLatin1String(row.box)) : QPixmap(),
+                      6 + row.depth * 22);
+        layout->addWidget(item);
+    }
+    layout->addStretch();
+    return panel;
+}
+
+// A light list whose rows take the two row tiles: at rest, hovered, selected.
+QWidget *lightList()
+{
+    auto *list = new Gallery::PicturePlate(QPixmap());
+    list->setFill(QColor(0xF6, 0xF6, 0xF6));
+    list->setFixedSize(200, 3 * 31 + 2);
+    auto *layout = new QVBoxLayout(list);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    const struct { const char *text; const char *tile; } rows[] = {
+        {"Camera 1", nullptr}, {"Camera 2 (hovered)", "TabViewItemHover.png"}, {"Camera 3 (selected)", "TabViewItemSelected.png"}};
+    for (const auto &row : rows) {
+        Gallery::PicturePlate *item = plate(row.tile ? QLatin1String(row.tile) : QString(), QLatin1String(row.text));
+        item->setLead(QPixmap(), 10);
+        item->setFixedHeight(31);
+        layout->addWidget(item);
+    }
+    return list;
+}
+
+// An empty view showing one of the large pictograms over the item views' own
+// background, with its caption.
+QWidget *emptyView(const QString &file, const QString &caption)
+{
+    auto *view = new Gallery::PicturePlate(QPixmap());
+    view->setFill(QColor(0x2E, 0x31, 0x36));
+    view->setFixedSize(200, 130);
+    auto *layout = new QVBoxLayout(view);
+    layout->addStretch();
+    layout->addWidget(new Gallery::IconPicture(treeImages + file, QSize(64, 64)), 0, Qt::AlignHCenter);
+    auto *text = new Gallery::PicturePlate(QPixmap(), caption);
+    text->setTextColour(QColor(0x80, 0x80, 0x80));
+    text->setFixedHeight(20);
+    layout->addWidget(text);
+    layout->addStretch();
+    return view;
+}
+
+// The filter button's icon: the solid funnel while a filter can be set, the
+// outline funnel when it cannot.
+QWidget *filterButtons()
+{
+    auto *box = new QWidget;
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const bool enabled : {true, false}) {
+        auto *button = new Gallery::IconPicture(treeImages + QStringLiteral("filter.svg"), QSize(24, 24),
+                                                treeImages + QStringLiteral("NoFilter.svg"));
+        button->setEnabled(enabled);
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+    return box;
 }
 
 QWidget *buildItemViewsPage()
@@ -145,6 +261,19 @@ QWidget *buildItemViewsPage()
                               {normal, hover, pressed});
     others.addRow(QStringLiteral("CHeaderShowWidget"), headerShowWidget);
     others.addRow(QStringLiteral("CBlankPage"), [](const QString &s) { return s == normal ? blankPage() : nullptr; });
+
+    Gallery::StateGrid light(Gallery::addSection(page, QStringLiteral("Views the host paints from the family's pictures")),
+                             {QStringLiteral("light tree"), QStringLiteral("light list"), QStringLiteral("no picture"),
+                              QStringLiteral("filter: enabled, disabled")});
+    light.addRow(QStringLiteral("host-drawn"), [](const QString &s) -> QWidget * {
+        if (s == QLatin1String("light tree"))
+            return lightTree();
+        if (s == QLatin1String("light list"))
+            return lightList();
+        if (s == QLatin1String("no picture"))
+            return emptyView(QStringLiteral("NoPicture.svg"), QStringLiteral("No picture"));
+        return filterButtons();
+    });
     layout->addStretch();
     return page;
 }

@@ -5,6 +5,7 @@
 #include "../GalleryPage.h"
 #include "QuorGUIToolkit.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -99,6 +100,63 @@ QWidget *toolBox(const QString &state)
     return box;
 }
 
+const QString tabImages = QStringLiteral(":/QuorGUIToolkit/Tab/Images/Tab/");
+const QString toolBoxImages = QStringLiteral(":/QuorGUIToolkit/ToolBox/Images/ToolBox/");
+
+Gallery::PicturePlate *lightPlate(const QString &path, const QString &text, int indent = 0)
+{
+    auto *plate = new Gallery::PicturePlate(Gallery::pixmapByPath(path), text);
+    plate->setTextColour(QColor(0x33, 0x33, 0x33));
+    plate->setLead(QPixmap(), indent);
+    plate->setFixedSize(plate->sizeHint());
+    return plate;
+}
+
+// The light-theme tabs the host paints from the family's pictures: a row of
+// tabs (selected, hovered, at rest) and a column of side tabs (the first
+// selected).
+QWidget *lightTabs()
+{
+    auto *box = new QWidget;
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(24);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(lightPlate(tabImages + QStringLiteral("TabSel.png"), tabTitles[0]));
+    row->addWidget(lightPlate(tabImages + QStringLiteral("TabHover.png"), tabTitles[1]));
+    row->addWidget(lightPlate(tabImages + QStringLiteral("Tab.png"), tabTitles[2]));
+    layout->addLayout(row);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(0);
+    const char *const sideFiles[] = {"SideTabSel.png", "SideTab.png", "SideTab.png"};
+    for (int i = 0; i < 3; ++i) {
+        Gallery::PicturePlate *tab = lightPlate(tabImages + QLatin1String(sideFiles[i]), tabTitles[i]);
+        tab->setVertical(true);
+        column->addWidget(tab);
+    }
+    layout->addLayout(column);
+    layout->addStretch();
+    return box;
+}
+
+// The light-theme tool box the host paints from the ToolBox pictures: an open
+// group (chevron up) with its two sub-items, a closed group (chevron down)
+// and a group without a chevron.
+QWidget *lightToolBox()
+{
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(lightPlate(toolBoxImages + QStringLiteral("ToolBoxCollapse.png"), QStringLiteral("Devices"), 10));
+    layout->addWidget(lightPlate(toolBoxImages + QStringLiteral("ToolBoxSub.png"), QStringLiteral("Camera 1"), 24));
+    layout->addWidget(lightPlate(toolBoxImages + QStringLiteral("ToolBoxSub.png"), QStringLiteral("Camera 2"), 24));
+    layout->addWidget(lightPlate(toolBoxImages + QStringLiteral("ToolBoxExpand.png"), QStringLiteral("Groups"), 10));
+    layout->addWidget(lightPlate(toolBoxImages + QStringLiteral("ToolBox.png"), QStringLiteral("Favourites"), 10));
+    return box;
+}
+
 QWidget *buildTabsPage()
 {
     auto *page = new QWidget;
@@ -124,6 +182,12 @@ QWidget *buildTabsPage()
                              {normal, hover, selectedHover});
     boxes.addRow(QStringLiteral("CToolBox"), [](const QString &s) { return toolBox<CToolBox>(s); });
     boxes.addRow(QStringLiteral("CCustomToolBox"), [](const QString &s) { return toolBox<CCustomToolBox>(s); });
+
+    Gallery::StateGrid light(Gallery::addSection(page, QStringLiteral("Light-theme tabs and tool box the host paints from pictures")),
+                             {QStringLiteral("tabs and side tabs"), QStringLiteral("tool box")});
+    light.addRow(QStringLiteral("host-drawn"), [](const QString &s) -> QWidget * {
+        return s == QLatin1String("tool box") ? lightToolBox() : lightTabs();
+    });
     return page;
 }
 

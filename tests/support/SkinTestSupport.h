@@ -5,6 +5,7 @@
 // stand-in widgets under the skin's sheets, and pixel comparison.
 
 #include "Inventory.h"
+#include "SkinColours.h"
 
 #include <QColor>
 #include <QImage>

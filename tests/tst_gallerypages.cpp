@@ -1,0 +1,298 @@
+// The gallery's own pages, built and shown as the gallery shows them under
+// the whole skin: the custom-layout list's items at their styled height at
+// 1x and at device pixel ratio 2, SVG pictures drawn at device resolution,
+// every picture the host loads by path in the scroll-bar, tool-bar,
+// item-view, tab and tool-box families shown on some page, and the frames
+// Qt draws around tabs below and beside their pages.
+
+#include "GalleryPage.h"
+#include "Inventory.h"
+#include "QuorGUIToolkit.h"
+#include "SkinHost.h"
+#include "SkinTestSupport.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorGUIToolkit;
+
+namespace {
+
+// A custom-layout item: 60 px of content inside its plate's 4-px top and
+// 5-px bottom slices (Widget.qss rule 9: height and border widths).
+const int styledLayoutItemHeight = 60 + 4 + 5;
+
+// The pictures of the five families whose Used-by column names the host,
+// transcribed from the families' tables.
+const QStringList hostPictures = {
+    // Toolbar
+    QStringLiteral("Toolbar/Backward.png"), QStringLiteral("Toolbar/Forward.png"), QStringLiteral("Toolbar/MoreTool.png"),
+    QStringLiteral("Toolbar/PlayerToolbarBg.png"),
+    // Tree
+    QStringLiteral("Tree/HeaderArrowDown.png"), QStringLiteral("Tree/HeaderArrowUp.png"),
+    QStringLiteral("Tree/HeaderViewBg.png"), QStringLiteral("Tree/HeaderViewLine.png"), QStringLiteral("Tree/NoData.svg"),
+    QStringLiteral("Tree/NoFilter.svg"), QStringLiteral("Tree/NoPicture.svg"), QStringLiteral("Tree/TabViewItemHover.png"),
+    QStringLiteral("Tree/TabViewItemSelected.png"), QStringLiteral("Tree/TreeBg.png"), QStringLiteral("Tree/TreeFold.png"),
+    QStringLiteral("Tree/TreeHover.png"), QStringLiteral("Tree/TreeSelected.png"), QStringLiteral("Tree/TreeUnfold.png"),
+    QStringLiteral("Tree/filter.svg"),
+    // Tab
+    QStringLiteral("Tab/SideTab.png"), QStringLiteral("Tab/SideTabSel.png"), QStringLiteral("Tab/Tab.png"),
+    QStringLiteral("Tab/TabHover.png"), QStringLiteral("Tab/TabSel.png"),
+    // ToolBox
+    QStringLiteral("ToolBox/ToolBox.png"), QStringLiteral("ToolBox/ToolBoxCollapse.png"),
+    QStringLiteral("ToolBox/ToolBoxExpand.png"), QStringLiteral("ToolBox/ToolBoxSub.png"),
+};
+const QStringList hostPictureFamilies = {QStringLiteral("Scrollbar"), QStringLiteral("Toolbar"), QStringLiteral("Tree"),
+                                         QStringLiteral("Tab"), QStringLiteral("ToolBox")};
+
+QString resourcePath(const QString &familyAndFile)
+{
+    const QString family = familyAndFile.section(QLatin1Char('/'), 0, 0);
+    return QStringLiteral(":/QuorGUIToolkit/%1/Images/%1/%2").arg(family, familyAndFile.section(QLatin1Char('/'), 1));
+}
+
+// A page built and shown as the gallery shows it for a screenshot.
+std::unique_ptr<QWidget> shownPage(const QString &title)
+{
+    for (const Gallery::Page &page : Gallery::pages()) {
+        if (page.title != title)
+            continue;
+        std::unique_ptr<QWidget> widget(page.build());
+        widget->setObjectName(QStringLiteral("galleryPage"));
+        widget->show();
+        widget->adjustSize();
+        QCoreApplication::processEvents();
+        return widget;
+    }
+    return nullptr;
+}
+
+// Runs one test function of this program (`function:tag`) in a child at
+// device pixel ratio `ratio`; empty when it passed, else its output.
+QString runAtRatio(const QString &function, qreal ratio)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(ratio));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {function});
+    if (!child.waitForFinished(240000)) {
+        child.kill();
+        child.waitForFinished();
+        return QStringLiteral("the child at ratio %1 did not finish").arg(ratio);
+    }
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 ? QString() : output;
+}
+
+// Whether this process renders at `ratio`; if not, the current test row is
+// run in a child that does, and false is returned.
+bool atRatio(qreal ratio)
+{
+    if (qFuzzyCompare(qApp->devicePixelRatio(), ratio))
+        return true;
+    const QString failure = runAtRatio(QStringLiteral("%1:%2").arg(QLatin1String(QTest::currentTestFunction()),
+                                                                   QLatin1String(QTest::currentDataTag())),
+                                       ratio);
+    if (!failure.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("at device pixel ratio %1:\n%2").arg(ratio).arg(failure)), __FILE__, __LINE__);
+    return false;
+}
+
+} // namespace
+
+class GalleryPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qApp->setPalette(SkinHost::hostPalette(qApp->palette()));
+        SkinTest::applySkin();
+    }
+
+    // The items stand one under the other at the styled height. Laid out
+    // before the list was polished, they stood 47 px apart (the 45-px
+    // thumbnail and Qt's 2-px margin) and overlapped by 22 px.
+    void customLayoutItems_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1x") << qreal(1);
+        QTest::newRow("2x") << qreal(2);
+    }
+
+    void customLayoutItems()
+    {
+        QFETCH(qreal, ratio);
+        if (!atRatio(ratio))
+            return;
+        const std::unique_ptr<QWidget> page = shownPage(QStringLiteral("Host-drawn artwork"));
+        QVERIFY(page);
+        auto *editor = page->findChild<CCustomLayoutEdit *>();
+        QVERIFY(editor);
+        CListWidget *list = editor->layoutList();
+        QCOMPARE(list->devicePixelRatioF(), ratio);
+        QVERIFY(list->count() >= 2);
+        QRect previous;
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect item = list->visualItemRect(list->item(row));
+            QVERIFY2(item.height() == styledLayoutItemHeight,
+                     qPrintable(QStringLiteral("item %1 is %2 px high, not %3").arg(row).arg(item.height()).arg(styledLayoutItemHeight)));
+            if (row > 0) {
+                QVERIFY2(!item.intersects(previous),
+                         qPrintable(QStringLiteral("item %1 overlaps item %2: %3 px apart")
+                                        .arg(row).arg(row - 1).arg(item.top() - previous.top())));
+                QCOMPARE(item.top() - previous.top(), styledLayoutItemHeight);
+            }
+            previous = item;
+        }
+    }
+
+    // At ratio 2 every SVG picture on the pages holds the detail of the SVG
+    // drawn at twice its size; a 1x picture blown up does not.
+    void svgPicturesAtDeviceResolution_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("host-drawn artwork") << QStringLiteral("Host-drawn artwork");
+        QTest::newRow("item views") << QStringLiteral("Item views");
+    }
+
+    void svgPicturesAtDeviceResolution()
+    {
+        QFETCH(QString, title);
+        if (!atRatio(2))
+            return;
+        const std::unique_ptr<QWidget> page = shownPage(title);
+        QVERIFY(page);
+        const QList<Gallery::IconPicture *> pictures = page->findChildren<Gallery::IconPicture *>();
+        QVERIFY(!pictures.isEmpty());
+        for (Gallery::IconPicture *picture : pictures) {
+            const QString file = picture->isEnabled() || picture->disabledPath().isEmpty() ? picture->path()
+                                                                                            : picture->disabledPath();
+            if (!file.endsWith(QLatin1String(".svg")))
+                continue;
+            const QRect area(picture->mapTo(page.get(), QPoint()), picture->size());
+            // What lies under the picture: the page with the picture hidden
+            // in its place.
+            QSizePolicy policy = picture->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            picture->setSizePolicy(policy);
+            picture->hide();
+            QCoreApplication::processEvents();
+            QImage expected = page->grab(area).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            picture->show();
+            QCoreApplication::processEvents();
+            const QImage shown = page->grab(area).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(shown.size(), area.size() * 2);
+            QCOMPARE(picture->mapTo(page.get(), QPoint()), area.topLeft());
+            expected.setDevicePixelRatio(1);
+            QPainter painter(&expected);
+            QSvgRenderer(file).render(&painter, QRectF(QPointF(), expected.size()));
+            painter.end();
+            expected = expected.convertToFormat(QImage::Format_ARGB32);
+            const int difference = SkinTest::largestDifference(shown, expected);
+            QVERIFY2(difference <= 4, qPrintable(QStringLiteral("%1 on page %2 differs from its SVG at ratio 2 by %3")
+                                                     .arg(file, title).arg(difference)));
+        }
+    }
+
+    // Every picture the host loads by path in these families is loaded by
+    // some page. The inventory's host users of the families are the list
+    // transcribed above, and each of them reads as a picture.
+    void hostPicturesOnPages()
+    {
+        QStringList inventoried;
+        for (const Inventory::Entry &entry : Inventory::resources()) {
+            const QString family = entry.imagePath().section(QLatin1Char('/'), 0, 0);
+            if (hostPictureFamilies.contains(family) && entry.usedBy.split(QLatin1Char('+')).contains(QLatin1String("host"))
+                && entry.resourcePath == resourcePath(entry.imagePath()))
+                inventoried.append(entry.imagePath());
+        }
+        inventoried.sort();
+        QStringList transcribed = hostPictures;
+        transcribed.sort();
+        QStringList onlyInventoried, onlyTranscribed;
+        for (const QString &picture : inventoried)
+            if (!transcribed.contains(picture))
+                onlyInventoried.append(picture);
+        for (const QString &picture : transcribed)
+            if (!inventoried.contains(picture))
+                onlyTranscribed.append(picture);
+        QVERIFY2(onlyInventoried.isEmpty() && onlyTranscribed.isEmpty(),
+                 qPrintable(QStringLiteral("%1: host users only in the inventory: %2; only in the families' tables: %3")
+                                .arg(Inventory::resourcesFile(), onlyInventoried.join(QStringLiteral(", ")),
+                                     onlyTranscribed.join(QStringLiteral(", ")))));
+
+        for (const Gallery::Page &page : Gallery::pages())
+            delete page.build();
+        const QStringList loaded = Gallery::pathsLoadedByPath();
+        QStringList missing;
+        for (const QString &picture : transcribed) {
+            const QString path = resourcePath(picture);
+            QVERIFY2(QImageReader(path).canRead(), qPrintable(path + QStringLiteral(" does not read")));
+            if (!loaded.contains(path))
+                missing.append(path);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("on no page: ") + missing.join(QStringLiteral(", "))));
+    }
+
+    // Tabs below or beside their pages take only the margins of Tab.qss's
+    // position rules: a box, but no border or background. For such a tab
+    // Qt's style-sheet engine hands the tab's shape to QWindowsStyle
+    // (QStyleSheetStyle::drawControl, CE_TabBarTabShape: a rule with a box
+    // and a native border), which outlines each tab with the palette's light,
+    // dark and shadow roles. The 1-px white frames are that outline in the
+    // light role, which the host's palette leaves at its default white. Tabs
+    // above their pages are drawn by the sheet (rule 4 gives a border with no
+    // line style) and get no outline. This records what Qt does.
+    void tabOutlinesAreQtsInThePalettesLight_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("outlined");
+        QTest::newRow("above") << int(QTabBar::RoundedNorth) << false;
+        QTest::newRow("below") << int(QTabBar::RoundedSouth) << true;
+        QTest::newRow("left") << int(QTabBar::RoundedWest) << true;
+        QTest::newRow("right") << int(QTabBar::RoundedEast) << true;
+    }
+
+    void tabOutlinesAreQtsInThePalettesLight()
+    {
+        QFETCH(int, shape);
+        QFETCH(bool, outlined);
+        const QColor marker(0x00, 0xFF, 0x00);
+        for (const bool marked : {false, true}) {
+            CTabBar bar;
+            bar.setShape(QTabBar::Shape(shape));
+            bar.setExpanding(false);
+            for (const char *title : {"Live view", "Playback", "Events"})
+                bar.addTab(QLatin1String(title));
+            const QColor light = marked ? marker : bar.palette().color(QPalette::Light);
+            if (marked) {
+                QPalette palette = bar.palette();
+                palette.setColor(QPalette::Light, marker);
+                bar.setPalette(palette);
+            }
+            const QImage image = SkinTest::render(&bar);
+            const int lightPixels = SkinTest::countNear(image, light, 0);
+            // An outline runs along the tabs' edges: at least one tab's length.
+            const int tabLength = qMin(bar.tabRect(0).width(), bar.tabRect(0).height());
+            if (outlined)
+                QVERIFY2(lightPixels >= tabLength,
+                         qPrintable(QStringLiteral("%1 pixels of %2").arg(lightPixels).arg(SkinTest::describe(light))));
+            else
+                QVERIFY2(lightPixels == 0, qPrintable(QStringLiteral("%1 pixels of %2").arg(lightPixels).arg(SkinTest::describe(light))));
+            if (!marked && outlined)
+                QCOMPARE(light, QColor(Qt::white));
+        }
+    }
+};
+
+QTEST_MAIN(GalleryPages)
+#include "tst_gallerypages.moc"
