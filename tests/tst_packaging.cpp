@@ -185,8 +185,8 @@ private slots:
                                         QStringLiteral("usr/local/include/corveth/ISkinInterface.h"),
                                         QStringLiteral("usr/local/lib/cmake/CorvethSkin/CorvethSkinConfig.cmake"),
                                         QStringLiteral("usr/local/lib/cmake/CorvethSkin/CorvethSkinConfigVersion.cmake"),
-                                        QStringLiteral("usr/local/share/doc/corveth-skin-dev/changelog.gz"),
-                                        QStringLiteral("usr/local/share/doc/corveth-skin-dev/copyright"),
+                                        QStringLiteral("usr/local/share/doc/" CORVETH_PACKAGE_NAME "-dev/changelog.gz"),
+                                        QStringLiteral("usr/local/share/doc/" CORVETH_PACKAGE_NAME "-dev/copyright"),
                                     }));
         QFile installed(stage + QStringLiteral("/usr/local/include/corveth/ISkinInterface.h"));
         QFile source(SkinTest::sourceDir() + QStringLiteral("/plugin/ISkinInterface.h"));
@@ -281,13 +281,13 @@ private slots:
         const QString runtimeDeb = QDir(packages).filePath(runtime);
         const QString developmentDeb = QDir(packages).filePath(development);
         QCOMPARE(filesOf(runtimeDeb), (QStringList{QStringLiteral("./usr/lib/corveth/skins/") + libraryName,
-                                                   QStringLiteral("./usr/share/doc/corveth-skin/changelog.gz"),
-                                                   QStringLiteral("./usr/share/doc/corveth-skin/copyright")}));
+                                                   QStringLiteral("./usr/share/doc/" CORVETH_PACKAGE_NAME "/changelog.gz"),
+                                                   QStringLiteral("./usr/share/doc/" CORVETH_PACKAGE_NAME "/copyright")}));
         QCOMPARE(filesOf(developmentDeb), (QStringList{QStringLiteral("./usr/include/corveth/ISkinInterface.h"),
                                                        QStringLiteral("./usr/lib/cmake/CorvethSkin/CorvethSkinConfig.cmake"),
                                                        QStringLiteral("./usr/lib/cmake/CorvethSkin/CorvethSkinConfigVersion.cmake"),
-                                                       QStringLiteral("./usr/share/doc/corveth-skin-dev/changelog.gz"),
-                                                       QStringLiteral("./usr/share/doc/corveth-skin-dev/copyright")}));
+                                                       QStringLiteral("./usr/share/doc/" CORVETH_PACKAGE_NAME "-dev/changelog.gz"),
+                                                       QStringLiteral("./usr/share/doc/" CORVETH_PACKAGE_NAME "-dev/copyright")}));
 
         QCOMPARE(field(runtimeDeb, "Package"), QStringLiteral(CORVETH_PACKAGE_NAME));
         QCOMPARE(field(developmentDeb, "Package"), QStringLiteral(CORVETH_PACKAGE_NAME "-dev"));
