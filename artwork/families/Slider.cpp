@@ -112,6 +112,8 @@ QImage horizontalThumb(const ThumbLook &look)
         if (y > thumbBodyBottom) {
             setPixel(image, left - 1, y, withAlpha(outline(y), 64));
             setPixel(image, right + 1, y, withAlpha(outline(y), 64));
+            fadeOutward(image, QPoint(left - 1, y), QPoint(-1, 0));
+            fadeOutward(image, QPoint(right + 1, y), QPoint(1, 0));
         }
     }
     return finished(image);

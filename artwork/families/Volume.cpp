@@ -101,6 +101,8 @@ QImage volumeThumb(const ThumbLook &look)
         if (inset > 0) {
             setPixel(image, x, top - 1, withAlpha(outline(top - 1), 64));
             setPixel(image, x, bottom + 1, withAlpha(outline(bottom + 1), 64));
+            fadeOutward(image, QPoint(x, top - 1), QPoint(0, -1));
+            fadeOutward(image, QPoint(x, bottom + 1), QPoint(0, 1));
         }
     }
     // Softened back corners.
