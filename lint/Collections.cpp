@@ -92,6 +92,18 @@ void Collections::checkImages(Findings &findings) const
         if (!entry.isSheet())
             checkImage(entry, findings);
     }
+    // A high-density build serves the @2x twin of every PNG line as well:
+    // all of them or none, each at twice its 1x line's size.
+    const QVector<Inventory::Entry> &twins = Inventory::highDensityResources();
+    if (std::any_of(twins.begin(), twins.end(), [this](const Inventory::Entry &twin) { return serves(twin.resourcePath); }))
+        for (const Inventory::Entry &twin : twins) {
+            listed.insert(twin.resourcePath);
+            if (!serves(twin.resourcePath))
+                findings.error(m_inventoryFile, 0,
+                               QStringLiteral("%1, the @2x twin of a listed PNG, is not served beside the others").arg(twin.resourcePath));
+            else
+                checkImage(twin, findings);
+        }
     QStringList unlisted;
     for (const QString &path : m_served)
         if (!listed.contains(path))
