@@ -63,21 +63,7 @@ Page renderPage(const QString &file, const QStringList &options)
     return page;
 }
 
-// Relative luminance and contrast ratio, as accessibility guidelines define
-// them: 4.5 is the least for body text, 7 the enhanced level.
-double luminance(const QColor &colour)
-{
-    auto linear = [](double channel) {
-        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double lighter = qMax(luminance(a), luminance(b)), darker = qMin(luminance(a), luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
-}
+using SkinTest::contrast;
 
 } // namespace
 

@@ -2,8 +2,8 @@
 // the whole skin: the custom-layout list's items at their styled height at
 // 1x and at device pixel ratio 2, SVG pictures drawn at device resolution,
 // every picture the host loads by path in the scroll-bar, tool-bar,
-// item-view, tab and tool-box families shown on some page, and the frames
-// Qt draws around tabs below and beside their pages.
+// item-view, tab and tool-box families shown on some page, and no visible
+// frame around tabs below and beside their pages under the host's palette.
 
 #include "GalleryPage.h"
 #include "Inventory.h"
@@ -247,50 +247,101 @@ private slots:
     // position rules: a box, but no border or background. For such a tab
     // Qt's style-sheet engine hands the tab's shape to QWindowsStyle
     // (QStyleSheetStyle::drawControl, CE_TabBarTabShape: a rule with a box
-    // and a native border), which outlines each tab with the palette's light,
-    // dark and shadow roles. The 1-px white frames are that outline in the
-    // light role, which the host's palette leaves at its default white. Tabs
-    // above their pages are drawn by the sheet (rule 4 gives a border with no
-    // line style) and get no outline. This records what Qt does.
-    void tabOutlinesAreQtsInThePalettesLight_data()
+    // and a native border), which outlines each tab in the palette's 3-D
+    // roles; left at Qt's defaults, Light frames every tab in white. Planted
+    // colours in those roles find the outline's pixels; drawn with the
+    // host's palette, those pixels must not stand out from the tab bar's
+    // #2E3136. Tabs above their pages are drawn by the sheet (rule 4 gives
+    // a border with no line style) and get no outline.
+    void tabsBelowAndBesideShowNoFrame_data()
     {
         QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("outlined");
-        QTest::newRow("above") << int(QTabBar::RoundedNorth) << false;
-        QTest::newRow("below") << int(QTabBar::RoundedSouth) << true;
-        QTest::newRow("left") << int(QTabBar::RoundedWest) << true;
-        QTest::newRow("right") << int(QTabBar::RoundedEast) << true;
+        QTest::newRow("above") << int(QTabBar::RoundedNorth) << true << false;
+        QTest::newRow("below") << int(QTabBar::RoundedSouth) << true << true;
+        QTest::newRow("left") << int(QTabBar::RoundedWest) << true << true;
+        QTest::newRow("right") << int(QTabBar::RoundedEast) << true << true;
+        QTest::newRow("below, disabled") << int(QTabBar::RoundedSouth) << false << true;
+        QTest::newRow("left, disabled") << int(QTabBar::RoundedWest) << false << true;
     }
 
-    void tabOutlinesAreQtsInThePalettesLight()
+    void tabsBelowAndBesideShowNoFrame()
     {
         QFETCH(int, shape);
+        QFETCH(bool, enabled);
         QFETCH(bool, outlined);
-        const QColor marker(0x00, 0xFF, 0x00);
-        for (const bool marked : {false, true}) {
+        const QColor tabBarSurface(0x2E, 0x31, 0x36);  // Tab.qss rule 3
+        // A frame at most this far from the surface does not show.
+        const double mostContrast = 1.1;
+        const QVector<QPair<QPalette::ColorRole, QColor>> planted = {
+            {QPalette::Light, QColor(0x00, 0xFF, 0x00)}, {QPalette::Midlight, QColor(0x00, 0xFF, 0xFF)},
+            {QPalette::Mid, QColor(0xFF, 0x00, 0xFF)},   {QPalette::Dark, QColor(0x00, 0x00, 0xFF)},
+            {QPalette::Shadow, QColor(0xFF, 0xFF, 0x00)},
+        };
+        auto renderBar = [&](bool plant, QRect *firstTab) {
             CTabBar bar;
             bar.setShape(QTabBar::Shape(shape));
             bar.setExpanding(false);
             for (const char *title : {"Live view", "Playback", "Events"})
                 bar.addTab(QLatin1String(title));
-            const QColor light = marked ? marker : bar.palette().color(QPalette::Light);
-            if (marked) {
+            bar.setEnabled(enabled);
+            if (plant) {
                 QPalette palette = bar.palette();
-                palette.setColor(QPalette::Light, marker);
+                for (const auto &role : planted)
+                    palette.setColor(role.first, role.second);
                 bar.setPalette(palette);
             }
             const QImage image = SkinTest::render(&bar);
-            const int lightPixels = SkinTest::countNear(image, light, 0);
-            // An outline runs along the tabs' edges: at least one tab's length.
-            const int tabLength = qMin(bar.tabRect(0).width(), bar.tabRect(0).height());
-            if (outlined)
-                QVERIFY2(lightPixels >= tabLength,
-                         qPrintable(QStringLiteral("%1 pixels of %2").arg(lightPixels).arg(SkinTest::describe(light))));
-            else
-                QVERIFY2(lightPixels == 0, qPrintable(QStringLiteral("%1 pixels of %2").arg(lightPixels).arg(SkinTest::describe(light))));
-            if (!marked && outlined)
-                QCOMPARE(light, QColor(Qt::white));
+            *firstTab = bar.tabRect(0);
+            return image;
+        };
+        QRect firstTab;
+        const QImage marked = renderBar(true, &firstTab);
+        const QImage host = renderBar(false, &firstTab);
+        QCOMPARE(host.size(), marked.size());
+
+        QStringList roles;
+        int outlinePixels = 0, lightPixels = 0;
+        double worst = 1.0;
+        QPoint worstAt;
+        const QMetaEnum roleNames = QMetaEnum::fromType<QPalette::ColorRole>();
+        for (const auto &role : planted) {
+            int pixels = 0;
+            for (int y = 0; y < marked.height(); ++y)
+                for (int x = 0; x < marked.width(); ++x) {
+                    if (SkinTest::pixel(marked, x, y) != role.second)
+                        continue;
+                    ++pixels;
+                    const double ratio = SkinTest::contrast(SkinTest::pixel(host, x, y), tabBarSurface);
+                    if (ratio > worst) {
+                        worst = ratio;
+                        worstAt = QPoint(x, y);
+                    }
+                }
+            if (pixels > 0)
+                roles.append(QStringLiteral("%1 (%2 px)").arg(QLatin1String(roleNames.valueToKey(role.first))).arg(pixels));
+            outlinePixels += pixels;
+            if (role.first == QPalette::Light)
+                lightPixels = pixels;
         }
+        if (!outlined) {
+            QVERIFY2(roles.isEmpty(), qPrintable(QStringLiteral("outlined in ") + roles.join(QStringLiteral(", "))));
+            return;
+        }
+        // The outline runs along the tabs' edges, at least one tab's length,
+        // and its white frames were Light's.
+        QVERIFY2(outlinePixels >= qMin(firstTab.width(), firstTab.height()),
+                 qPrintable(QStringLiteral("%1 outline pixels: ").arg(outlinePixels) + roles.join(QStringLiteral(", "))));
+        QVERIFY2(lightPixels > 0, qPrintable(QStringLiteral("no Light in the outline: ") + roles.join(QStringLiteral(", "))));
+        QVERIFY2(worst <= mostContrast,
+                 qPrintable(QStringLiteral("the outline shows: %1 at (%2, %3) on the bar's %4, %5:1 (at most %6:1)")
+                                .arg(SkinTest::describe(SkinTest::pixel(host, worstAt.x(), worstAt.y())))
+                                .arg(worstAt.x())
+                                .arg(worstAt.y())
+                                .arg(SkinTest::describe(tabBarSurface))
+                                .arg(worst, 0, 'f', 3)
+                                .arg(mostContrast)));
     }
 };
 

@@ -140,6 +140,16 @@ QPalette SkinHost::hostPalette(QPalette base)
     base.setColor(QPalette::HighlightedText, QColor(0xFF, 0xFF, 0xFF));
     base.setColor(QPalette::ToolTipBase, QColor(0x19, 0x1C, 0x1F));
     base.setColor(QPalette::ToolTipText, text);
+    // The 3-D shades around the button colour, lighter to darker, each within
+    // 1.1:1 of the panel surface #2E3136 (the tab bar's background): the base
+    // style outlines tabs below and beside their pages in Light, Dark and
+    // Shadow, and with Qt's defaults (white, #9F9F9F, #767676) every such
+    // tab would show a frame no sheet draws.
+    base.setColor(QPalette::Light, QColor(0x31, 0x37, 0x42));
+    base.setColor(QPalette::Midlight, QColor(0x2F, 0x35, 0x40));
+    base.setColor(QPalette::Mid, QColor(0x2C, 0x2F, 0x33));
+    base.setColor(QPalette::Dark, QColor(0x29, 0x2C, 0x30));
+    base.setColor(QPalette::Shadow, QColor(0x28, 0x2B, 0x2F));
     // Disabled text is grey, as the sheets' own disabled text.
     const QColor disabledText(0x66, 0x66, 0x66);
     base.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);

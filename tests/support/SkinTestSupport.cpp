@@ -254,6 +254,20 @@ int countNear(const QImage &image, const QColor &c, int tolerance)
     return count;
 }
 
+double luminance(const QColor &colour)
+{
+    auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double lighter = qMax(luminance(a), luminance(b)), darker = qMin(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
 QImage pictureOver(const QImage &picture, const QColor &under)
 {
     QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);

@@ -81,6 +81,11 @@ bool near(const QColor &a, const QColor &b, int tolerance = 2);
 QString describe(const QColor &c);
 // How many pixels of `image` lie within `tolerance` of `c`.
 int countNear(const QImage &image, const QColor &c, int tolerance = 2);
+// Relative luminance and contrast ratio, as accessibility guidelines define
+// them: 4.5 is the least for body text, 7 the enhanced level; 1 is no
+// difference at all.
+double luminance(const QColor &colour);
+double contrast(const QColor &a, const QColor &b);
 
 // Pictures: an SVG drawn to `size` over an opaque colour, as a widget shows
 // it, and comparisons of two pictures of one size, channel by channel.
