@@ -135,6 +135,7 @@ QImage timeSelectPanel()
     setPixel(image, right - 1, top + 1, mix(topEdge, sideEdge, 0.5));
     setPixel(image, left + 1, bottom - 1, mix(bottomEdge, sideEdge, 0.5));
     setPixel(image, right - 1, bottom - 1, mix(bottomEdge, sideEdge, 0.5));
+    roundCorners(image, box(left, top, right, bottom));
     return finished(image);
 }
 

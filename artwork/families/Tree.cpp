@@ -110,6 +110,7 @@ void drawExpanderBox(Canvas &image)
         setPixel(image, x, expanderTop, withAlpha(borderTop, 128));
         setPixel(image, x, expanderBottom, withAlpha(borderBottom, 128));
     }
+    roundCorners(image, box(expanderLeft, expanderTop, expanderRight, expanderBottom));
 }
 
 // The sign's strokes span columns or rows 5 to 10. They are darkest in the
