@@ -266,7 +266,7 @@ QStringList checkTree(const CheckOptions &options)
         coloursByImage[line.image].append(line);
 
     // Every 1x file and its @2x twin.
-    const QVector<Inventory::Entry> entries = Inventory::servedResources(true);
+    const QVector<Inventory::Entry> entries = Inventory::allFiles();
     QSet<QString> listed;
     for (const Inventory::Entry &entry : entries) {
         if (entry.isSheet())

@@ -125,7 +125,7 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
             ++written;
     }
     // Copies after the drawn files, so that they take their twins' new bytes.
-    const QVector<Inventory::Entry> entries = Inventory::servedResources(true);
+    const QVector<Inventory::Entry> entries = Inventory::allFiles();
     for (const Inventory::Entry &entry : entries) {
         if (!entry.isCopy() || !selected(entry.imagePath(), families))
             continue;
@@ -150,7 +150,7 @@ int check(const CheckOptions &options)
 {
     const QStringList problems = checkTree(options);
     if (problems.isEmpty())
-        out() << "all " << Inventory::servedResources(true).size() << " listed files match the inventory, the recipes and the colour table" << Qt::endl;
+        out() << "all " << Inventory::allFiles().size() << " listed files match the inventory, the recipes and the colour table" << Qt::endl;
     else
         err() << problems.size() << " problems" << Qt::endl;
     return reportProblems(problems);

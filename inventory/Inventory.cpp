@@ -61,6 +61,8 @@ QString Entry::collectionDescription() const
     if (parts.size() < 3)
         return {};
     const QString name = parts[0] == QLatin1String("Images") ? parts[1] : parts[0];
+    if (!served)
+        return {};
     return parts[0] + QLatin1Char('/') + parts[1] + QLatin1Char('/') + name
         + (isHighDensity() ? QStringLiteral("@2x.qrc") : QStringLiteral(".qrc"));
 }
@@ -224,8 +226,26 @@ QString highDensityName(const QString &path)
     return path.endsWith(png) ? path.chopped(png.size()) + QStringLiteral("@2x.png") : QString();
 }
 
+QSet<QString> cutBorderImages(const QVector<Entry> &entries)
+{
+    static const QRegularExpression cut(QStringLiteral("border-image\\s*:\\s*url\\(([^)]*)\\)\\s*[0-9]"));
+    QSet<QString> pictures;
+    for (const Entry &entry : entries) {
+        if (!entry.isSheet())
+            continue;
+        QFile sheet(sourceDir() + QLatin1Char('/') + entry.source);
+        if (!sheet.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(sheet.readAll());
+        for (auto it = cut.globalMatch(text); it.hasNext();)
+            pictures.insert(it.next().captured(1).trimmed());
+    }
+    return pictures;
+}
+
 QVector<Entry> highDensityTwins(const QVector<Entry> &entries)
 {
+    const QSet<QString> cut = cutBorderImages(entries);
     QVector<Entry> twins;
     for (const Entry &entry : entries) {
         if (!entry.isPng() || entry.isHighDensity())
@@ -237,6 +257,7 @@ QVector<Entry> highDensityTwins(const QVector<Entry> &entries)
         twin.size = entry.size * 2;
         if (entry.isCopy())
             twin.origin = QStringLiteral("copy:") + highDensityName(entry.copyOf());
+        twin.served = !cut.contains(entry.resourcePath);
         twins.append(twin);
     }
     return twins;
@@ -248,9 +269,19 @@ const QVector<Entry> &highDensityResources()
     return twins;
 }
 
+QVector<Entry> allFiles()
+{
+    return resources() + highDensityResources();
+}
+
 QVector<Entry> servedResources(bool highDensity)
 {
-    return highDensity ? resources() + highDensityResources() : resources();
+    QVector<Entry> served = resources();
+    if (highDensity)
+        for (const Entry &twin : highDensityResources())
+            if (twin.served)
+                served.append(twin);
+    return served;
 }
 
 QString collectionDescriptionText(const QVector<Entry> &entries, const QString &qrcFile)
@@ -291,7 +322,7 @@ QStringList collectionDescriptions(const QVector<Entry> &entries)
 {
     QStringList files;
     for (const Entry &entry : entries)
-        if (!files.contains(entry.collectionDescription()))
+        if (!entry.collectionDescription().isEmpty() && !files.contains(entry.collectionDescription()))
             files.append(entry.collectionDescription());
     files.sort();
     return files;

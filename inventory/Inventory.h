@@ -5,6 +5,7 @@
 // collection descriptions are generated from the first; the artwork check and
 // the tests read both.
 
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -21,6 +22,7 @@ struct Entry
     QString origin;        // "recipe", "hand" or "copy:<source of the twin>"
     QString usedBy;        // "sheet", "host", "sheet+host"; "-" for sheets
     int scale = 1;         // 2 for a NAME@2x.png twin derived from its 1x line
+    bool served = true;    // false for a twin the high-density build leaves out
 
     bool isSheet() const { return format.startsWith(QLatin1String("qss")); }
     bool isSvg() const { return format == QLatin1String("svg"); }
@@ -83,12 +85,22 @@ QString highDensityName(const QString &path);
 // at device scale 2 or a byte copy of its twin's @2x, used as the 1x file is.
 // It lies in its own collection description, FAMILY@2x.qrc beside FAMILY.qrc,
 // which only a high-density build compiles in. GIFs, SVGs and sheets have none.
+// A twin of a picture that a sheet draws as a border image with cuts is not
+// served (`served` false, in no description): Qt 5.15 takes the cuts in the
+// picture's device pixels, so it would draw that twin's edges twice as wide.
 QVector<Entry> highDensityTwins(const QVector<Entry> &entries);
 
-// The repository's @2x twins (highDensityTwins of resources()).
+// The pictures the sheets among `entries` draw as border images with cuts
+// (`border-image: url(X) 4 ...`), by resource path.
+QSet<QString> cutBorderImages(const QVector<Entry> &entries);
+
+// The repository's @2x twins (highDensityTwins of resources()), all of them.
 const QVector<Entry> &highDensityResources();
 
-// What a build serves: resources(), and with high density their @2x twins.
+// Every file of the tree: resources() and all their twins.
+QVector<Entry> allFiles();
+
+// What a build serves: resources(), and with high density their served twins.
 QVector<Entry> servedResources(bool highDensity);
 
 // The text of one generated collection description: the entries whose

@@ -66,8 +66,14 @@ private slots:
         QFETCH(int, svg);
         QFETCH(int, gif);
         const QHash<QString, int> counts = countByExtension(directory);
-        // A high-density build serves a @2x twin beside every PNG.
-        QCOMPARE(counts.value(QStringLiteral("png")), CORVETH_HIGH_DENSITY ? 2 * png : png);
+        // A high-density build serves a @2x twin beside every PNG but those
+        // the sheets draw as border images with cuts: Button's hover plate
+        // and its three custom-layout plates, Tree's table background and
+        // the progress-bar groove.
+        static const QHash<QString, int> cutByFamily = {
+            {QStringLiteral("Button"), 4}, {QStringLiteral("Tree"), 1}, {QStringLiteral("ProgressBar"), 1}};
+        const int twins = png - cutByFamily.value(directory.section(QLatin1Char('/'), -1));
+        QCOMPARE(counts.value(QStringLiteral("png")), CORVETH_HIGH_DENSITY ? png + twins : png);
         QCOMPARE(counts.value(QStringLiteral("svg")), svg);
         QCOMPARE(counts.value(QStringLiteral("gif")), gif);
         QCOMPARE(counts.size(), int(png > 0) + int(svg > 0) + int(gif > 0));
@@ -84,7 +90,7 @@ private slots:
         int images = 0;
         for (const int count : countByExtension(QStringLiteral(":/QuorGUIToolkit")))
             images += count;
-        QCOMPARE(images, CORVETH_HIGH_DENSITY ? 346 + 236 : 346);
+        QCOMPARE(images, CORVETH_HIGH_DENSITY ? 346 + 230 : 346);
         QCOMPARE(QDir(QStringLiteral(":/QuorGUIToolKit")).entryList(QDir::AllEntries | QDir::Hidden), QStringList{QStringLiteral("Qss")});
         const QStringList sheets = QDir(QStringLiteral(":/QuorGUIToolKit/Qss/Qss/QuorGUIToolkit")).entryList(QDir::AllEntries | QDir::Hidden);
         QCOMPARE(sheets.size(), 21);

@@ -288,6 +288,63 @@ private slots:
                                 .arg(twoX, oneX, feature)));
     }
 
+    // The twins the high-density build leaves out are those of the pictures
+    // the sheets draw as border images with cuts, as the sheets say.
+    void cutPicturesAreNotServed()
+    {
+        const QSet<QString> expected = {
+            QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/ButtonHover@2x.png"),
+            QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/ConfigButton@2x.png"),
+            QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/ConfigButtonHover@2x.png"),
+            QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/ConfigButtonSelected@2x.png"),
+            QStringLiteral(":/QuorGUIToolkit/ProgressBar/Images/ProgressBar/ProgressBar@2x.png"),
+            QStringLiteral(":/QuorGUIToolkit/Tree/Images/Tree/TableBg@2x.png"),
+        };
+        QSet<QString> unserved;
+        for (const Inventory::Entry &twin : Inventory::highDensityResources())
+            if (!twin.served)
+                unserved.insert(twin.resourcePath);
+        QCOMPARE(unserved, expected);
+        SkinTest::host();
+        for (const QString &path : expected) {
+            QVERIFY2(!QFile::exists(path), qPrintable(path + QStringLiteral(" is served")));
+            QVERIFY(QFile::exists(path.chopped(7) + QStringLiteral(".png")));
+        }
+    }
+
+    // Why: Qt 5.15 takes a border image's cuts in the picture's device
+    // pixels. A frame drawing the button plate's twin with cuts of 4 shows
+    // another picture than the twin (its edges at twice their width); the
+    // same twin with cuts of 8 and borders of 4 is drawn exactly. Should a
+    // later Qt scale the cuts, the first half fails and the cut pictures'
+    // twins can be served.
+    void cutsAreDevicePixels()
+    {
+        if (!CORVETH_HIGH_DENSITY)
+            QSKIP("the plugin of this build serves no @2x pictures (configure with -DCORVETH_HIGH_DENSITY=ON)");
+        SkinTest::host();
+        const QString picture = QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/Button.png");
+        const QImage twice = QImage(Inventory::highDensityName(picture)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!twice.isNull());
+        auto drawnWith = [&](const QString &rule) {
+            QFrame frame;
+            frame.setAttribute(Qt::WA_DontShowOnScreen);
+            frame.setFixedSize(twice.size() / 2);
+            frame.setStyleSheet(QStringLiteral("QFrame { border: none; background: transparent; %1 }").arg(rule.arg(picture)));
+            frame.show();
+            QCoreApplication::processEvents();
+            QImage drawn = frame.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(1);
+            int largest = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    largest = qMax(largest, channelDifference(drawn.pixel(x, y), twice.pixel(x, y)));
+            return largest;
+        };
+        QVERIFY(drawnWith(QStringLiteral("border-image: url(%1) 4;")) > 16);
+        QVERIFY(drawnWith(QStringLiteral("border-image: url(%1) 8; border-width: 4px;")) <= 2);
+    }
+
     void engineDrawsTwins_data()
     {
         QTest::addColumn<QString>("property");

@@ -127,11 +127,12 @@ private slots:
         auto *skin = qobject_cast<Tarvisco::ISkinInterface *>(root);
         QVERIFY(skin);
         QCOMPARE(QByteArray(skin->skinName()), QByteArray("CorvethSkin"));
-        // Its images: the 346, and with high density their 236 @2x twins.
+        // Its images: the 346, and with high density 230 @2x twins (not those
+        // of the six pictures the sheets cut).
         int images = 0;
         for (QDirIterator it(QStringLiteral(":/QuorGUIToolkit"), QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
             ++images;
-        QCOMPARE(images, CORVETH_HIGH_DENSITY ? 346 + 236 : 346);
+        QCOMPARE(images, CORVETH_HIGH_DENSITY ? 346 + 230 : 346);
         loader.unload();
     }
 
