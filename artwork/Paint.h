@@ -6,7 +6,8 @@
 // is a 2 x 2 block of device pixels, so the same recipe draws the @2x picture.
 // The exact-pixel helpers fill whole blocks, where the row gives hard pixel
 // edges; gradients and everything a SmoothPainter draws (anti-aliased edges,
-// curves, text) are computed on the device grid.
+// curves, text) are computed on the device grid, and so are the pixel-art
+// soft corners and faint rims a recipe marks with roundCorner and fadeOutward.
 
 #include <QColor>
 #include <QImage>
