@@ -1,6 +1,7 @@
 #include "ContactSheet.h"
 
 #include "Codecs.h"
+#include "FolderWriter.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,6 +21,10 @@ const int plateSide = 320;   // largest side of an enlarged picture
 const int cellWidth = 360;
 const int labelHeight = 44;
 const int columns = 3;  // two at scale 2: each PNG beside its twin
+// The largest side a picture may claim before it is decoded: the skin's
+// largest is 446 pixels; a header claiming 65535 would make the decoder ask
+// for gigabytes.
+const int largestSide = 4096;
 
 struct Plate
 {
@@ -39,7 +44,83 @@ QString pngDetail(const PngHeader &h)
 
 int scaleFor(QSize size)
 {
-    return std::max(1, std::min(12, plateSide / std::max(size.width(), size.height())));
+    return std::max(1, std::min(12, plateSide / std::max(1, std::max(size.width(), size.height()))));
+}
+
+quint32 bigEndian32(const QByteArray &data, int at)
+{
+    const auto *b = reinterpret_cast<const uchar *>(data.constData() + at);
+    return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | b[3];
+}
+
+int littleEndian16(const QByteArray &data, int at)
+{
+    const auto *b = reinterpret_cast<const uchar *>(data.constData() + at);
+    return b[0] | b[1] << 8;
+}
+
+bool sideTooLarge(qint64 width, qint64 height)
+{
+    return width > largestSide || height > largestSide;
+}
+
+// The size a PNG's header claims, checked before the decoder sees it.
+bool pngSizeAllowed(const QByteArray &data, QString *error)
+{
+    if (data.size() < 24 || data.mid(12, 4) != "IHDR")
+        return true;  // the decoder says what is wrong with it
+    const quint32 width = bigEndian32(data, 16), height = bigEndian32(data, 20);
+    if (sideTooLarge(width, height)) {
+        *error = QStringLiteral("claims %1 x %2 pixels; more than %3 on a side is not read").arg(width).arg(height).arg(largestSide);
+        return false;
+    }
+    return true;
+}
+
+// The sizes a GIF claims, its screen and every frame, read from its blocks
+// before the decoder sees them.
+bool gifSizeAllowed(const QByteArray &data, QString *error)
+{
+    if (data.size() < 13)
+        return true;
+    const auto tooLarge = [&](int width, int height, const char *what) {
+        *error = QStringLiteral("claims a %1 of %2 x %3 pixels; more than %4 on a side is not read")
+                     .arg(QLatin1String(what)).arg(width).arg(height).arg(largestSide);
+        return false;
+    };
+    if (sideTooLarge(littleEndian16(data, 6), littleEndian16(data, 8)))
+        return tooLarge(littleEndian16(data, 6), littleEndian16(data, 8), "screen");
+    const auto byteAt = [&](int at) { return at < data.size() ? uchar(data.at(at)) : 0; };
+    int at = 13;
+    if (byteAt(10) & 0x80)
+        at += 3 << ((byteAt(10) & 7) + 1);
+    const auto skipSubBlocks = [&] {
+        while (at < data.size() && byteAt(at) != 0)
+            at += byteAt(at) + 1;
+        ++at;
+    };
+    while (at < data.size()) {
+        const uchar block = byteAt(at);
+        if (block == 0x21) {  // extension: label, then sub-blocks
+            at += 2;
+            skipSubBlocks();
+        } else if (block == 0x2C) {  // image descriptor
+            if (at + 10 > data.size())
+                break;
+            const int width = littleEndian16(data, at + 5), height = littleEndian16(data, at + 7);
+            if (sideTooLarge(width, height))
+                return tooLarge(width, height, "frame");
+            const uchar flags = byteAt(at + 9);
+            at += 10;
+            if (flags & 0x80)
+                at += 3 << ((flags & 7) + 1);
+            ++at;  // the LZW code size
+            skipSubBlocks();
+        } else {
+            break;  // the trailer, or something the decoder will refuse
+        }
+    }
+    return true;
 }
 
 // Small pictures are enlarged by whole pixels; one larger than its plate is
@@ -62,7 +143,8 @@ QVector<Plate> twinPlates(const QString &path, const QString &name, const QStrin
         QImage image;
         PngHeader header;
         QString error;
-        if (!input.open(QIODevice::ReadOnly) || !decodePng(input.readAll(), &image, &header, &error)) {
+        const QByteArray data = input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+        if (!pngSizeAllowed(data, &error) || !decodePng(data, &image, &header, &error)) {
             plates.append({QFileInfo(file).fileName(), error.isEmpty() ? QStringLiteral("cannot read") : error, QImage()});
             continue;
         }
@@ -88,26 +170,35 @@ QVector<Plate> platesFor(const QString &path, const QString &name)
     if (name.endsWith(QLatin1String(".png"))) {
         QImage image;
         PngHeader header;
-        if (decodePng(data, &image, &header, &error))
+        if (!pngSizeAllowed(data, &error))
+            plates.append({name, error, QImage()});
+        else if (decodePng(data, &image, &header, &error))
             plates.append({name, pngDetail(header), enlarge(image)});
         else
             plates.append({name, error, QImage()});
     } else if (name.endsWith(QLatin1String(".svg"))) {
         QSvgRenderer renderer(data);
         const QSize size = renderer.defaultSize();
-        const int scale = scaleFor(size);
-        QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+        const QRectF box = renderer.viewBoxF();
+        const QString detail = QStringLiteral("%1 x %2 SVG, view box %3 %4 %5 %6").arg(size.width()).arg(size.height())
+                                   .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+        if (!renderer.isValid() || size.isEmpty()) {
+            plates.append({name, detail + QStringLiteral(": nothing to draw"), QImage()});
+            return plates;
+        }
+        // Enlarged by whole pixels, or shrunk to its plate when larger.
+        const QSize drawn = std::max(size.width(), size.height()) > plateSide
+                                ? size.scaled(plateSide, plateSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
+                                : size * scaleFor(size);
+        QImage image(drawn, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        const QRectF box = renderer.viewBoxF();
-        plates.append({name, QStringLiteral("%1 x %2 SVG, view box %3 %4 %5 %6").arg(size.width()).arg(size.height())
-                                 .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()),
-                       image});
+        plates.append({name, detail, image});
     } else if (name.endsWith(QLatin1String(".gif"))) {
         GifAnimation animation;
-        if (!decodeGif(data, &animation, &error)) {
+        if (!gifSizeAllowed(data, &error) || !decodeGif(data, &animation, &error)) {
             plates.append({name, error, QImage()});
             return plates;
         }
@@ -144,15 +235,28 @@ void drawCheckerboard(QPainter &painter, const QRect &area)
 
 } // namespace
 
+bool isFamilyFolder(const QString &imagesDir, const QString &family, QString *error)
+{
+    if (family.isEmpty() || family.contains(QLatin1Char('/')) || family == QLatin1String(".")
+        || family == QLatin1String("..")) {
+        *error = QStringLiteral("--family takes the name of a family folder in %1, not '%2'").arg(imagesDir, family);
+        return false;
+    }
+    const QFileInfo folder(imagesDir + QLatin1Char('/') + family);
+    if (!folder.isDir() || folder.isSymLink()) {
+        *error = QStringLiteral("no family folder %1").arg(folder.filePath());
+        return false;
+    }
+    return true;
+}
+
 bool renderContactSheet(const QString &imagesDir, const QString &family, const QString &outFile, QString *error,
                         int scale)
 {
     const int columns = scale == 2 ? 2 : Artwork::columns;
-    const QDir familyDir(imagesDir + QLatin1Char('/') + family);
-    if (!familyDir.exists()) {
-        *error = QStringLiteral("no family directory %1").arg(familyDir.path());
+    if (!isFamilyFolder(imagesDir, family, error))
         return false;
-    }
+    const QDir familyDir(imagesDir + QLatin1Char('/') + family);
     QStringList files;
     QDirIterator it(familyDir.path(), {QStringLiteral("*.png"), QStringLiteral("*.svg"), QStringLiteral("*.gif")},
                     QDir::Files, QDirIterator::Subdirectories);
@@ -210,11 +314,9 @@ bool renderContactSheet(const QString &imagesDir, const QString &family, const Q
                          plate.title + QLatin1Char('\n') + plate.detail);
     }
     painter.end();
-    if (!sheet.save(outFile)) {
-        *error = QStringLiteral("cannot write %1").arg(outFile);
-        return false;
-    }
-    return true;
+    // Into the folder named, never through a link put where the sheet goes.
+    const QFileInfo out(outFile);
+    return FolderWriter(out.absolutePath()).writePng(out.fileName(), sheet, error);
 }
 
 } // namespace Artwork

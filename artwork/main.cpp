@@ -1,8 +1,10 @@
 // corveth-artwork: draws the skin's PNG and GIF files from their recipes,
 // checks the committed files against them, and renders contact sheets.
 
+#include "Arguments.h"
 #include "Codecs.h"
 #include "Check.h"
+#include "FolderWriter.h"
 #include "ContactSheet.h"
 #include "Inventory.h"
 #include "Recipe.h"
@@ -44,14 +46,6 @@ bool readFile(const QString &path, QByteArray *data)
     return true;
 }
 
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(data) == data.size();
-}
 
 // The bytes a drawn or animated recipe produces at a device scale (1, or 2
 // for the @2x twin; GIFs have no @2x).
@@ -81,10 +75,28 @@ int reportProblems(const QStringList &problems)
     return problems.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+// The families the inventory lists.
+QStringList inventoryFamilies()
+{
+    QStringList families;
+    for (const Inventory::Entry &entry : Inventory::resources()) {
+        const QString family = entry.imagePath().section(QLatin1Char('/'), 0, 0);
+        if (!families.contains(family))
+            families.append(family);
+    }
+    families.sort();
+    return families;
+}
+
 // Draws every listed PNG (at 1x and its @2x twin) and GIF, copies the twins,
-// and writes the collection descriptions.
+// and writes the collection descriptions, all below `imagesDir`. Limited to some families, it writes
+// only theirs. The sheets' collection description lies in the source tree:
+// it is written only when the whole source image tree is generated.
 int generate(const QString &imagesDir, const QString &sourceDir, const QStringList &families)
 {
+    const FolderWriter images(imagesDir);
+    const bool wholeSourceTree = families.isEmpty()
+        && QFileInfo(imagesDir).canonicalFilePath() == QFileInfo(sourceDir + QStringLiteral("/Images")).canonicalFilePath();
     QStringList problems;
     if (!bindRecipesToInventory(&problems))
         return reportProblems(problems);
@@ -117,10 +129,11 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
         worker.join();
     for (int k = 0; k < chosen.size(); ++k) {
         const QString &path = chosen[k].path;
+        QString error;
         if (!errors[k].isEmpty())
             problems << path + QStringLiteral(": ") + errors[k];
-        else if (!writeFile(imagesDir + QLatin1Char('/') + path, encoded[k]))
-            problems << path + QStringLiteral(": cannot write the file");
+        else if (!images.write(path, encoded[k], &error))
+            problems << path + QStringLiteral(": ") + error;
         else
             ++written;
     }
@@ -130,17 +143,27 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
         if (!entry.isCopy() || !selected(entry.imagePath(), families))
             continue;
         QByteArray data;
+        QString error;
         if (!readFile(imagesDir + QLatin1Char('/') + entry.copyOfImagePath(), &data))
             problems << entry.imagePath() + QStringLiteral(": twin %1 is missing").arg(entry.copyOf());
-        else if (!writeFile(imagesDir + QLatin1Char('/') + entry.imagePath(), data))
-            problems << entry.imagePath() + QStringLiteral(": cannot write the file");
+        else if (!images.write(entry.imagePath(), data, &error))
+            problems << entry.imagePath() + QStringLiteral(": ") + error;
         else
             ++written;
     }
     for (const QString &description : Inventory::collectionDescriptions(entries)) {
-        const QString file = collectionDescriptionFile(description, imagesDir, sourceDir);
-        if (!writeFile(file, Inventory::collectionDescriptionText(entries, description).toUtf8()))
-            problems << description + QStringLiteral(": cannot write the file");
+        const QByteArray text = Inventory::collectionDescriptionText(entries, description).toUtf8();
+        QString error;
+        bool wrote = true;
+        if (description.startsWith(QLatin1String("Images/"))) {
+            // "Images/<family>/<family>.qrc"
+            if (selected(description.mid(7), families))
+                wrote = images.write(description.mid(7), text, &error);
+        } else if (wholeSourceTree) {
+            wrote = FolderWriter(sourceDir).write(description, text, &error);
+        }
+        if (!wrote)
+            problems << description + QStringLiteral(": ") + error;
     }
     out() << "wrote " << written << " images and the collection descriptions" << Qt::endl;
     return reportProblems(problems);
@@ -172,6 +195,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corveth-artwork"));
+    const QStringList arguments = QCoreApplication::arguments();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -185,6 +209,10 @@ int main(int argc, char *argv[])
         "  list            print the path of every generated file"));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("generate, check, contact-sheet or list"));
+    const auto usage = [](const QString &reason) {
+        err() << "corveth-artwork: " << reason << Qt::endl;
+        return EXIT_FAILURE;
+    };
     const QCommandLineOption imagesOption(QStringLiteral("images"),
                                           QStringLiteral("The image tree (default: Images of the source tree)."),
                                           QStringLiteral("dir"), QStringLiteral(CORVETH_IMAGES_DIR));
@@ -200,36 +228,47 @@ int main(int argc, char *argv[])
                                          QStringLiteral("contact-sheet: 2 shows each PNG beside its @2x twin."),
                                          QStringLiteral("1|2"), QStringLiteral("1"));
     parser.addOptions({imagesOption, familyOption, outOption, toleranceOption, scaleOption});
-    parser.process(app);
+    QString reason;
+    if (!Arguments::parse(parser, arguments, 1, &reason))
+        return usage(reason);
 
-    const QStringList positional = parser.positionalArguments();
-    const QString command = positional.value(0);
+    const QString command = parser.positionalArguments().value(0);
     const QString imagesDir = QDir(parser.value(imagesOption)).absolutePath();
-
     const QString sourceDir = Inventory::sourceDir();
-    if (command == QLatin1String("generate"))
+    if (command.isEmpty())
+        return usage(QStringLiteral("a command is needed: generate, check, contact-sheet or list; see --help"));
+    if (command == QLatin1String("generate")) {
+        const QStringList known = inventoryFamilies();
+        for (const QString &family : parser.values(familyOption))
+            if (!known.contains(family))
+                return usage(QStringLiteral("--family: the inventory has no family '%1'").arg(family));
         return generate(imagesDir, sourceDir, parser.values(familyOption));
-    if (command == QLatin1String("check"))
-        return check({imagesDir, sourceDir, parser.value(toleranceOption).toInt()});
+    }
+    if (command == QLatin1String("check")) {
+        int tolerance = 0;
+        if (!Arguments::integer(parser.value(toleranceOption), 0, 255, &tolerance))
+            return usage(QStringLiteral("--tolerance takes a whole number of steps from 0 to 255, not '%1'")
+                             .arg(parser.value(toleranceOption)));
+        return check({imagesDir, sourceDir, tolerance});
+    }
     if (command == QLatin1String("list"))
         return list();
     if (command == QLatin1String("contact-sheet")) {
-        if (!parser.isSet(familyOption) || !parser.isSet(outOption)) {
-            err() << "contact-sheet needs --family and --out" << Qt::endl;
-            return EXIT_FAILURE;
-        }
-        const QString scale = parser.value(scaleOption);
-        if (scale != QLatin1String("1") && scale != QLatin1String("2")) {
-            err() << "--scale takes 1 or 2, not '" << scale << "'" << Qt::endl;
-            return EXIT_FAILURE;
-        }
+        if (!parser.isSet(familyOption) || !parser.isSet(outOption))
+            return usage(QStringLiteral("contact-sheet needs --family and --out"));
+        if (parser.values(familyOption).size() > 1)
+            return usage(QStringLiteral("contact-sheet takes one --family"));
         QString error;
+        if (!isFamilyFolder(imagesDir, parser.value(familyOption), &error))
+            return usage(error);
+        const QString scale = parser.value(scaleOption);
+        if (scale != QLatin1String("1") && scale != QLatin1String("2"))
+            return usage(QStringLiteral("--scale takes 1 or 2, not '%1'").arg(scale));
         if (!renderContactSheet(imagesDir, parser.value(familyOption), parser.value(outOption), &error, scale.toInt())) {
-            err() << error << Qt::endl;
-            return EXIT_FAILURE;
+            err() << "corveth-artwork: " << error << Qt::endl;
+            return 2;
         }
         return EXIT_SUCCESS;
     }
-    err() << "unknown command '" << command << "'; see --help" << Qt::endl;
-    return EXIT_FAILURE;
+    return usage(QStringLiteral("unknown command '%1'; see --help").arg(command));
 }

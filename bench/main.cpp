@@ -4,6 +4,7 @@
 // widgets unstyled, many widgets against few, committed PNG bytes against
 // the encoder's floor. It measures and reports; it asserts nothing.
 
+#include "Arguments.h"
 #include "Codecs.h"
 #include "GalleryPage.h"
 #include "ISkinInterface.h"
@@ -411,6 +412,7 @@ int main(int argc, char *argv[])
             QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
         }
     QApplication app(argc, argv);
+    SkinHost::prepareOffscreenRendering();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Measures what the skin costs a host, as ratios."));
     parser.addHelpOption();
@@ -426,12 +428,22 @@ int main(int argc, char *argv[])
         QStringLiteral("Only compare the high-density build's plugin (FILE) with this one, at ratio 2."),
         QStringLiteral("file"));
     parser.addOptions({csvOption, runsOption, floorOption, highDensityOption});
-    parser.process(app);
-    if (!parser.positionalArguments().isEmpty()) {
-        QTextStream(stderr) << "corveth-bench: unexpected argument '" << parser.positionalArguments().first() << "'" << Qt::endl;
+    QString reason;
+    if (!Arguments::parse(parser, QCoreApplication::arguments(), 0, &reason)) {
+        QTextStream(stderr) << "corveth-bench: " << reason << Qt::endl;
         return 1;
     }
-    const int runs = qMax(1, parser.value(runsOption).toInt());
+    int runs = 0, floorIterations = 0;
+    if (!Arguments::integer(parser.value(runsOption), 1, 1000, &runs)) {
+        QTextStream(stderr) << "corveth-bench: --runs takes a whole number from 1 to 1000, not '"
+                            << parser.value(runsOption) << "'" << Qt::endl;
+        return 1;
+    }
+    if (!Arguments::integer(parser.value(floorOption), 1, 100000, &floorIterations)) {
+        QTextStream(stderr) << "corveth-bench: --floor-iterations takes a whole number from 1 to 100000, not '"
+                            << parser.value(floorOption) << "'" << Qt::endl;
+        return 1;
+    }
 
     if (parser.isSet(highDensityOption)) {
         if (!QFile::exists(parser.value(highDensityOption))) {
@@ -455,7 +467,7 @@ int main(int argc, char *argv[])
         measureFamilies(skin, runs);
         measureGrowth(skin);
         QTextStream(stderr) << "payload" << Qt::endl;
-        measurePayload({qMax(1, parser.value(floorOption).toInt()), 0});
+        measurePayload({floorIterations, 0});
     }
 
     QTextStream out(stdout);

@@ -1,5 +1,7 @@
 #include "Compare.h"
 
+#include "FolderWriter.h"
+
 #include <QDir>
 #include <QImage>
 #include <QTextStream>
@@ -42,18 +44,18 @@ int comparePages(const QString &dirA, const QString &dirB, const QString &outDir
         return -1;
     }
     QTextStream out(stdout);
+    const FolderWriter writer(outDir);
     int differingPages = 0;
     for (const QString &page : pagesA) {
         const QImage a = QImage(QDir(dirA).filePath(page)).convertToFormat(QImage::Format_ARGB32);
         const QImage b = QImage(QDir(dirB).filePath(page)).convertToFormat(QImage::Format_ARGB32);
         int differing = 0;
         const QImage marked = markDifferences(a, b, &differing);
-        const QString base = QDir(outDir).filePath(page.chopped(4));
-        if (!a.save(base + QStringLiteral("-a.png")) || !b.save(base + QStringLiteral("-b.png"))
-            || !marked.save(base + QStringLiteral("-diff.png"))) {
-            *error = QStringLiteral("cannot write into %1").arg(outDir);
+        const QString base = page.chopped(4);
+        if (!writer.writePng(base + QStringLiteral("-a.png"), a, error)
+            || !writer.writePng(base + QStringLiteral("-b.png"), b, error)
+            || !writer.writePng(base + QStringLiteral("-diff.png"), marked, error))
             return -1;
-        }
         out << page.chopped(4) << ": " << differing << " pixels differ" << Qt::endl;
         differingPages += differing > 0;
     }

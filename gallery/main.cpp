@@ -1,7 +1,9 @@
 // corveth-gallery: loads the skin plugin the way the host does and shows every
 // styled widget of the stand-in toolkit in each of its states.
 
+#include "Arguments.h"
 #include "Compare.h"
+#include "FolderWriter.h"
 #include "GalleryPage.h"
 #include "LivePreview.h"
 #include "SkinHost.h"
@@ -17,6 +19,7 @@
 #include <QMovie>
 #include <QPainter>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
 
@@ -104,22 +107,23 @@ QImage renderPage(QWidget *page)
 int takeScreenshots(const QString &directory, const QString &skinName)
 {
     QTextStream out(stdout);
-    if (!QDir().mkpath(directory)) {
-        std::fprintf(stderr, "corveth-gallery: cannot create %s\n", qPrintable(directory));
-        return 1;
+    const FolderWriter writer(directory);
+    QString error;
+    if (!writer.create(&error)) {
+        std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(error));
+        return 2;
     }
     int number = 1;
     for (const Gallery::Page &page : Gallery::pages()) {
         QWidget *widget = buildPage(page);
         widget->setWindowTitle(skinName + QStringLiteral(" - ") + page.title);
         const QImage picture = renderPage(widget);
-        const QString file = QDir(directory).filePath(
-            QStringLiteral("%1-%2.png").arg(number++, 2, 10, QLatin1Char('0')).arg(slug(page.title)));
-        if (!picture.save(file)) {
-            std::fprintf(stderr, "corveth-gallery: cannot write %s\n", qPrintable(file));
-            return 1;
+        const QString name = QStringLiteral("%1-%2.png").arg(number++, 2, 10, QLatin1Char('0')).arg(slug(page.title));
+        if (!writer.writePng(name, picture, &error)) {
+            std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(error));
+            return 2;
         }
-        out << file << Qt::endl;
+        out << writer.filePath(name) << Qt::endl;
         delete widget;
     }
     return 0;
@@ -127,25 +131,30 @@ int takeScreenshots(const QString &directory, const QString &skinName)
 
 // Renders every page with both skins in child galleries and compares them.
 // `ownArguments` are passed to the first one (its --sheets and --scale).
+// `galleryB` renders the second skin: this program, or a gallery built with
+// another Qt. The children render into fresh folders of their own, removed
+// afterwards; in `directory` the comparison only adds its pictures.
 int compareSkins(const QString &pluginA, const QString &pluginB, const QStringList &ownArguments,
-                 const QString &scale, const QString &directory)
+                 const QString &scale, const QString &directory, const QString &galleryB)
 {
-    const QString dirA = QDir(directory).filePath(QStringLiteral("pages-a"));
-    const QString dirB = QDir(directory).filePath(QStringLiteral("pages-b"));
-    for (const QString &dir : {dirA, dirB}) {
-        QDir(dir).removeRecursively();
-        QDir().mkpath(dir);
+    const QTemporaryDir pagesA(QDir::temp().filePath(QStringLiteral("corveth-gallery-a-XXXXXX")));
+    const QTemporaryDir pagesB(QDir::temp().filePath(QStringLiteral("corveth-gallery-b-XXXXXX")));
+    if (!pagesA.isValid() || !pagesB.isValid()) {
+        std::fprintf(stderr, "corveth-gallery: cannot make a folder for the pages in %s\n", qPrintable(QDir::tempPath()));
+        return 2;
     }
-    auto render = [&](const QString &plugin, const QStringList &extra, const QString &dir) {
+    const QString dirA = pagesA.path(), dirB = pagesB.path();
+    auto render = [&](const QString &gallery, const QString &plugin, const QStringList &extra, const QString &dir) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList arguments{QStringLiteral("--plugin"), plugin, QStringLiteral("--screenshot"), dir};
         if (!scale.isEmpty())
             arguments << QStringLiteral("--scale") << scale;
-        child.start(QCoreApplication::applicationFilePath(), arguments + extra);
+        child.start(gallery, arguments + extra);
         return child.waitForFinished(600000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     };
-    if (!render(pluginA, ownArguments, dirA) || !render(pluginB, {}, dirB)) {
+    if (!render(QCoreApplication::applicationFilePath(), pluginA, ownArguments, dirA)
+        || !render(galleryB, pluginB, {}, dirB)) {
         std::fprintf(stderr, "corveth-gallery: a skin's pages could not be rendered\n");
         return 2;
     }
@@ -158,23 +167,35 @@ int compareSkins(const QString &pluginA, const QString &pluginB, const QStringLi
     return differing > 0 ? 1 : 0;
 }
 
-// Writes the loaded skin's sheets into `directory`, to edit and preview.
+// Writes the loaded skin's sheets into `directory`, to edit and preview;
+// never through a symbolic link found there.
 int writeSheets(const QString &directory)
 {
-    if (!QDir().mkpath(directory)) {
-        std::fprintf(stderr, "corveth-gallery: cannot create %s\n", qPrintable(directory));
-        return 1;
-    }
+    const FolderWriter writer(directory);
     for (const QString &name : SkinHost::sheetOrder()) {
         QFile in(SkinHost::sheetPath(name));
-        QFile out(QDir(directory).filePath(name));
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0) {
-            std::fprintf(stderr, "corveth-gallery: cannot write %s\n", qPrintable(out.fileName()));
-            return 1;
+        QString error;
+        if (!in.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "corveth-gallery: the skin has no sheet %s\n", qPrintable(name));
+            return 2;
         }
-        QTextStream(stdout) << out.fileName() << Qt::endl;
+        if (!writer.write(name, in.readAll(), &error)) {
+            std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(error));
+            return 2;
+        }
+        QTextStream(stdout) << writer.filePath(name) << Qt::endl;
     }
     return 0;
+}
+
+// The device pixel ratio --scale may set: 1, 1.5 and 2 as screens have them,
+// and what lies between 0.5 and 4. Beyond that Qt's painter fails or crawls.
+bool readScale(const QString &text, double *ratio, QString *reason)
+{
+    if (Arguments::number(text, 0.5, 4.0, ratio))
+        return true;
+    *reason = QStringLiteral("--scale takes a device pixel ratio from 0.5 to 4 (such as 1.5 or 2), not '%1'").arg(text);
+    return false;
 }
 
 // The value of `--name VALUE` or `--name=VALUE` in a raw argument list.
@@ -225,12 +246,13 @@ int main(int argc, char *argv[])
     // The device pixel ratio is fixed before the application starts.
     const QString scale = rawOption(argc, argv, "scale");
     if (!scale.isEmpty()) {
-        bool ok = false;
-        if (scale.toDouble(&ok) <= 0 || !ok) {
-            std::fprintf(stderr, "corveth-gallery: --scale takes a positive number, not '%s'\n", qPrintable(scale));
+        double ratio = 1;
+        QString reason;
+        if (!readScale(scale, &ratio, &reason)) {
+            std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(reason));
             return 1;
         }
-        qputenv("QT_SCALE_FACTOR", scale.toLocal8Bit());
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(ratio));
     }
     // As a high-density host does, before the application object: take the
     // screen's device pixel ratio (here the one --scale gives), and let Qt's
@@ -240,6 +262,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(qtArgc, qtArguments.data());
     QCoreApplication::setApplicationName(QStringLiteral("corveth-gallery"));
+    SkinHost::prepareOffscreenRendering();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Shows every widget the skin styles, in each of its states."));
@@ -267,18 +290,31 @@ int main(int argc, char *argv[])
     const QCommandLineOption scaleOption(QStringLiteral("scale"),
                                          QStringLiteral("Render at this device pixel ratio (2: a high-density screen)."),
                                          QStringLiteral("ratio"));
+    const QCommandLineOption otherGalleryOption(QStringLiteral("compare-gallery"),
+                                                QStringLiteral("With --compare: render the other skin with this gallery "
+                                                               "program (one built with another Qt, say)."),
+                                                QStringLiteral("program"));
     parser.addOptions({pluginOption, screenshotOption, unstyledOption, compareOption, sheetsOption, writeSheetsOption,
-                       scaleOption});
-    parser.process(arguments);
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "corveth-gallery: unexpected argument '%s'; see --help\n",
-                     qPrintable(parser.positionalArguments().first()));
+                       scaleOption, otherGalleryOption});
+    QString reason;
+    if (!Arguments::parse(parser, arguments, 0, &reason)) {
+        std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(reason));
         return 1;
     }
 
+    if (parser.isSet(otherGalleryOption) && !parser.isSet(compareOption)) {
+        std::fprintf(stderr, "corveth-gallery: --compare-gallery goes with --compare\n");
+        return 1;
+    }
     if (parser.isSet(compareOption)) {
         if (!parser.isSet(screenshotOption)) {
             std::fprintf(stderr, "corveth-gallery: --compare needs --screenshot DIR for the pictures\n");
+            return 1;
+        }
+        const QString galleryB = parser.isSet(otherGalleryOption) ? parser.value(otherGalleryOption)
+                                                                  : QCoreApplication::applicationFilePath();
+        if (!QFileInfo(galleryB).isExecutable() || QFileInfo(galleryB).isDir()) {
+            std::fprintf(stderr, "corveth-gallery: --compare-gallery: %s is not a program\n", qPrintable(galleryB));
             return 1;
         }
         QStringList own;
@@ -287,7 +323,7 @@ int main(int argc, char *argv[])
         if (parser.isSet(unstyledOption))
             own << QStringLiteral("--unstyled");
         return compareSkins(parser.value(pluginOption), parser.value(compareOption), own, scale,
-                            parser.value(screenshotOption));
+                            parser.value(screenshotOption), galleryB);
     }
 
     SkinHost host;
@@ -314,8 +350,16 @@ int main(int argc, char *argv[])
         }
         live = new Gallery::LivePreview(parser.value(sheetsOption), galleryChrome(),
                                         QStringLiteral(CORVETH_LINT_PROGRAM), parser.value(pluginOption), &app);
-        for (const QString &problem : live->apply())
+        bool faithful = true;
+        for (const QString &problem : live->apply(&faithful))
             std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(problem));
+        // Pictures of sheets Qt did not apply as they stand would show
+        // something else.
+        if (!faithful && parser.isSet(screenshotOption)) {
+            std::fprintf(stderr, "corveth-gallery: Qt does not apply the sheets of %s as they stand; no screenshots\n",
+                         qPrintable(parser.value(sheetsOption)));
+            return 2;
+        }
     }
 
     if (parser.isSet(screenshotOption)) {
@@ -331,7 +375,10 @@ int main(int argc, char *argv[])
         tabs->addTab(buildPage(page), page.title);
     window.setCentralWidget(tabs);
     if (live) {
-        window.statusBar()->showMessage(QStringLiteral("Sheets from %1").arg(parser.value(sheetsOption)));
+        const QStringList problems = live->problems();
+        window.statusBar()->showMessage(problems.isEmpty()
+                                            ? QStringLiteral("Sheets from %1").arg(parser.value(sheetsOption))
+                                            : problems.join(QStringLiteral("; ")));
         QObject::connect(live, &Gallery::LivePreview::applied, &window,
                          [&window](const QString &changed, const QStringList &problems) {
                              window.statusBar()->showMessage(

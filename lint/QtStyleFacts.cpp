@@ -50,7 +50,7 @@ const char *const styleHints[] = {
     "trash-icon", "uparrow-icon", "widget-animation-duration",
 };
 
-// Qt 5.15's public widget classes (QtWidgets).
+// Qt 5.15's public widget classes (QtWidgets); Qt 6 has the same less one.
 const QMetaObject *const publicWidgetClasses[] = {
     &QWidget::staticMetaObject, &QAbstractButton::staticMetaObject,
     &QAbstractItemView::staticMetaObject, &QAbstractScrollArea::staticMetaObject,
@@ -58,7 +58,11 @@ const QMetaObject *const publicWidgetClasses[] = {
     &QCalendarWidget::staticMetaObject, &QCheckBox::staticMetaObject,
     &QColorDialog::staticMetaObject, &QColumnView::staticMetaObject, &QComboBox::staticMetaObject,
     &QCommandLinkButton::staticMetaObject, &QDateEdit::staticMetaObject,
-    &QDateTimeEdit::staticMetaObject, &QDesktopWidget::staticMetaObject, &QDial::staticMetaObject,
+    &QDateTimeEdit::staticMetaObject,
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    &QDesktopWidget::staticMetaObject, // gone in Qt 6
+#endif
+    &QDial::staticMetaObject,
     &QDialog::staticMetaObject, &QDialogButtonBox::staticMetaObject,
     &QDockWidget::staticMetaObject, &QDoubleSpinBox::staticMetaObject,
     &QErrorMessage::staticMetaObject, &QFileDialog::staticMetaObject,

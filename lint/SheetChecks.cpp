@@ -45,7 +45,7 @@ const OutsideReference *outsideReference(const QString &url)
 
 const QLatin1String qpropertyPrefix("qproperty-");
 // The one remark Qt makes about a form the skin writes on purpose: rgb()
-// with a fourth value, which Qt takes as the alpha.
+// with a fourth value, which Qt 5 takes as the alpha and Qt 6 drops.
 const QLatin1String rgbWithAlphaRemark("Specified color without alpha value but alpha given");
 
 // WCAG 2 relative luminance of an opaque colour.
@@ -252,11 +252,23 @@ void SheetChecks::checkValues(const DeclarationPlace &place)
             said.erase(std::remove_if(said.begin(), said.end(), [&](const QString &r) { return r.contains(url); }), said.end());
     }
     for (const QString &remark : said) {
-        if (remark.contains(rgbWithAlphaRemark))
-            warning(place.line, QStringLiteral("rgb() with a fourth value: Qt says \"%1\" and takes the fourth value "
-                                               "as the alpha (rgba() says so without the remark)")
-                                    .arg(remark));
-        else
+        if (remark.contains(rgbWithAlphaRemark)) {
+            // What this Qt's parser makes of the colour: Qt 5 takes rgb()'s
+            // fourth value as the alpha, Qt 6 finds no colour and drops the
+            // declaration. Asked of a fresh declaration (the checks above
+            // left their own parsed forms in this one); its remark is the
+            // one already taken.
+            Declaration colour;
+            colour.d = new Declaration::DeclarationData;
+            colour.d->values = place.declaration.d->values.mid(0, 1);
+            const bool colourTaken = colour.colorValue().isValid();
+            remarks.take();
+            warning(place.line, QStringLiteral("rgb() with a fourth value: Qt says \"%1\" and %2")
+                                    .arg(remark, colourTaken ? QStringLiteral("takes the fourth value as the alpha "
+                                                                              "(rgba() says so without the remark)")
+                                                             : QStringLiteral("drops the declaration (rgba() gives "
+                                                                              "the colour its alpha)")));
+        } else
             error(place.line, QStringLiteral("Qt says \"%1\"").arg(remark));
     }
 }

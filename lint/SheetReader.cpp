@@ -1,6 +1,7 @@
 #include "SheetReader.h"
 
 #include "MessageCapture.h"
+#include "ScannerStop.h"
 
 #include <algorithm>
 
@@ -9,25 +10,38 @@ using namespace QCss;
 SheetReader::SheetReader(const QString &text)
 {
     MessageCapture quiet;  // the parser's own remarks are reported as faults
-    {
-        Parser verdict(text);
-        StyleSheet sheet;
-        m_acceptedByQt = verdict.parse(&sheet);
-    }
+    m_acceptedByQt = qtParsesSheet(text);
 
     m_parser.init(text);
     // The symbols point into the text after Qt's escape processing.
-    const QString scanned = m_parser.symbols.isEmpty() ? text : m_parser.symbols.first().text;
+    const QString scanned = m_parser.symbols.isEmpty() ? Scanner::preprocess(text) : m_parser.symbols.first().text;
     m_lineStarts.append(0);
     for (int i = 0; i < scanned.size(); ++i)
         if (scanned.at(i) == QLatin1Char('\n'))
             m_lineStarts.append(i + 1);
+    const ScannerStop stop = findScannerStop(text);
+    m_scannerStop = stop.offset;
 
     const bool accepted = readSheet();
+    if (stop.stopped())
+        noteScannerStop(stop);
     // The reader takes Qt's steps, so the two agree; should they ever not,
     // Qt's verdict stands.
     if (accepted && !m_acceptedByQt)
         m_faults.append({lineOfSymbol(m_parser.index), QStringLiteral("Qt's style-sheet parser rejects the sheet"), true});
+}
+
+void SheetReader::noteScannerStop(const ScannerStop &stop)
+{
+    QString what = stop.what;
+    if (m_openRuleAtStop > 0)
+        what += QStringLiteral(": the sheet then ends inside the rule on line %1, so Qt's engine drops the whole sheet, "
+                               "and every sheet joined with it")
+                    .arg(m_openRuleAtStop);
+    else
+        what += QStringLiteral(": Qt's engine reads the sheet as if it ended here, and drops the rest of it and every "
+                               "sheet joined after it");
+    m_faults.append({stop.line, what, m_openRuleAtStop > 0});
 }
 
 int SheetReader::lineAt(int offset) const
@@ -69,6 +83,12 @@ void SheetReader::skipFiller()
 
 bool SheetReader::failAt(int symbol, const QString &what)
 {
+    // Where the symbols run out because the scanner stopped, the stop is the
+    // fault; the open rule is what it costs.
+    if (m_scannerStop >= 0 && !m_parser.hasNext()) {
+        m_openRuleAtStop = lineOfSymbol(symbol);
+        return false;
+    }
     m_faults.append({lineOfSymbol(symbol), what + QStringLiteral("; Qt's engine drops the whole sheet"), true});
     return false;
 }

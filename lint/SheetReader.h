@@ -15,6 +15,8 @@
 
 #include <QtGui/private/qcssparser_p.h>
 
+struct ScannerStop;
+
 struct SelectorPlace
 {
     QCss::Selector selector;
@@ -54,6 +56,9 @@ public:
     const QVector<ReadFault> &faults() const { return m_faults; }
     // Qt's verdict: false when its engine drops the whole sheet.
     bool acceptedByQt() const { return m_acceptedByQt; }
+    // Where Qt's scanner stopped before the end of the text: the offset into
+    // the scanned text, or -1 when it read the text to its end.
+    int scannerStop() const { return m_scannerStop; }
 
     // Where a symbol of the text stands.
     const QVector<QCss::Symbol> &symbols() const { return m_parser.symbols; }
@@ -66,6 +71,7 @@ private:
     bool readSheet();
     bool readRuleset(RulePlace *rule);
     bool failAt(int symbol, const QString &what);
+    void noteScannerStop(const ScannerStop &stop);
     void skipFiller();
     int lineAt(int offset) const;
 
@@ -74,4 +80,6 @@ private:
     QVector<RulePlace> m_rules;
     QVector<ReadFault> m_faults;
     bool m_acceptedByQt = false;
+    int m_scannerStop = -1;
+    int m_openRuleAtStop = 0;  // the line of a rule the stop leaves open
 };

@@ -10,8 +10,12 @@
 //                                FILE differs from them; exits 1 if any does
 //
 // One line per finding, "Sheet.qss:LINE: error: ..." or "...: warning: ...",
-// then "N errors, M warnings in K sheets". Exits 1 when there is an error.
+// then "N errors, M warnings in K sheets".
+//
+// Exit codes: 0 no error (warnings allowed), 1 errors found, 2 the lint could
+// not run (a bad argument, no such plugin, a folder or sheet it cannot read).
 
+#include "Arguments.h"
 #include "ClassCatalogue.h"
 #include "ClassReference.h"
 #include "Collections.h"
@@ -36,33 +40,63 @@ struct Sheet
     QString text;
 };
 
+// Every character of the file, a NUL too (QString::fromUtf8(QByteArray)
+// would end the text at the first one).
+QString sheetText(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes.constData(), bytes.size());
+}
+
 // The sheets the loaded plugin serves, by name.
 QVector<Sheet> pluginSheets()
 {
     const QDir folder(SkinHost::sheetPath(QString()));
     QVector<Sheet> sheets;
-    for (const QString &name : folder.entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name))
-        sheets.append({name, SkinHost::readSheet(name)});
+    for (const QString &name : folder.entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(name));
+        file.open(QIODevice::ReadOnly);
+        sheets.append({name, sheetText(file.readAll())});
+    }
     return sheets;
 }
 
 bool folderSheets(const QString &path, QVector<Sheet> *sheets, QString *error)
 {
-    const QDir folder(path);
-    if (!folder.exists()) {
+    const QFileInfo info(path);
+    if (!info.isDir()) {
         *error = QStringLiteral("no folder %1").arg(path);
         return false;
     }
-    for (const QString &name : folder.entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name)) {
+    if (!info.isReadable() || !info.isExecutable()) {
+        *error = QStringLiteral("cannot read the folder %1").arg(path);
+        return false;
+    }
+    const QDir folder(path);
+    // Every entry named *.qss, so that one that is not a readable file is
+    // reported rather than passed over.
+    const QDir::Filters entries = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    for (const QString &name : folder.entryList({QStringLiteral("*.qss")}, entries, QDir::Name)) {
         QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("cannot read %1").arg(file.fileName());
+        if (!QFileInfo(file.fileName()).isFile()) {
+            *error = QStringLiteral("%1 is not a file").arg(file.fileName());
             return false;
         }
-        sheets->append({name, QString::fromUtf8(file.readAll())});
+        if (!file.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString());
+            return false;
+        }
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            *error = QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString());
+            return false;
+        }
+        sheets->append({name, sheetText(bytes)});
     }
     return true;
 }
+
+// The lint's own exit codes; a usage error means it could not run.
+enum Exit { Clean = 0, ErrorsFound = 1, CouldNotRun = 2 };
 
 } // namespace
 
@@ -81,7 +115,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("corveth-lint"));
 
     QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral("Lints the skin's style sheets and the images they name."));
+    options.setApplicationDescription(QStringLiteral(
+        "Lints the skin's style sheets and the images they name.\n\n"
+        "Exit codes: 0 no error (warnings allowed), 1 errors found, 2 the lint could not run\n"
+        "(a bad argument, no such plugin, a folder or sheet it cannot read)."));
     options.addHelpOption();
     const QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("The skin library whose collections to read."),
                                           QStringLiteral("file"), QStringLiteral(CORVETH_PLUGIN_FILE));
@@ -98,22 +135,28 @@ int main(int argc, char *argv[])
     options.addOption(sheetsOption);
     options.addOption(writeReferenceOption);
     options.addOption(checkReferenceOption);
-    options.process(arguments);
-
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // Not process(): its exit code for a bad argument, 1, means "errors
+    // found" here.
+    QString reason;
+    if (!Arguments::parse(options, arguments, 0, &reason)) {
+        err << "corveth-lint: " << reason << '\n';
+        return CouldNotRun;
+    }
+
     SkinHost host;
     QString error;
     if (!host.load(options.value(pluginOption), &error)) {
         err << "corveth-lint: " << error << '\n';
-        return 1;
+        return CouldNotRun;
     }
 
     QVector<Sheet> sheets;
     if (options.isSet(sheetsOption)) {
         if (!folderSheets(options.value(sheetsOption), &sheets, &error)) {
             err << "corveth-lint: " << error << '\n';
-            return 1;
+            return CouldNotRun;
         }
     } else {
         sheets = pluginSheets();
@@ -144,5 +187,5 @@ int main(int argc, char *argv[])
         collections.checkUse(checks.namedPaths(), findings);
 
     findings.print(out, sheets.size());
-    return findings.errorCount() > 0 ? 1 : 0;
+    return findings.errorCount() > 0 ? ErrorsFound : Clean;
 }

@@ -177,6 +177,14 @@ CProgressBar *newProgressBar(Qt::Orientation orientation)
 // arise; elsewhere they are kept out of the test log.
 const QString rgbWithAlphaWarning = QStringLiteral(
     "QCssParser::parseColorValue: Specified color without alpha value but alpha given: 'rgb 255, 255, 255, 150'");
+// What "background: rgb(255, 255, 255, 150)" draws over `under`, the bar's
+// palette base being `base`: Qt 5 takes the fourth value as alpha, white at
+// 150 over what lies below; Qt 6 (measured on 6.4) warns just the same and
+// then drops the declaration, so the bar shows its palette's base colour.
+QColor rgbFourthValueBackground(const QColor &under, const QColor &base)
+{
+    return QT_VERSION_MAJOR >= 6 ? /* Qt 6 */ base : /* Qt 5 */ SkinTest::composite(QColor(255, 255, 255, 150), under);
+}
 const QString missingHostIconWarning =
     QStringLiteral("Cannot open file '%1', because: No such file or directory").arg(hostMoreIcon);
 
@@ -228,8 +236,9 @@ private slots:
         SKIN_COMPARE_RULES(SkinTest::sheetRules(SkinHost::readSheet(sheet)), expected);
     }
 
-    // "rgb" with a fourth value: Qt warns that plain rgb takes no alpha, and
-    // takes it all the same, on the 0-to-255 scale.
+    // "rgb" with a fourth value: Qt warns that plain rgb takes no alpha;
+    // Qt 5 takes it all the same, on the 0-to-255 scale; Qt 6 drops the
+    // declaration (a palette base of its own tells the two apart).
     void rgbWithAlphaIsTakenAsAlpha()
     {
         applySheets({QStringLiteral("ProgressBar.qss")});
@@ -237,11 +246,18 @@ private slots:
         QScopedPointer<CProgressBar> bar(newProgressBar(Qt::Horizontal));
         bar->setValue(0);
         bar->setTextVisible(false);
+        // The application's palette: the engine sets the bar's own at polish.
+        const QColor base(0x12, 0x34, 0x56);
+        const QPalette before = QApplication::palette();
+        QPalette palette = before;
+        palette.setColor(QPalette::Base, base);
+        QApplication::setPalette(palette);
         const QImage image = SkinTest::render(bar.data());
+        QApplication::setPalette(before);
         QStringList warnings = recorder.warnings();
         warnings.removeDuplicates();
         QCOMPARE(warnings, QStringList({rgbWithAlphaWarning}));
-        SKIN_COMPARE_COLOUR(pixel(image, 100, 10), composite(QColor(255, 255, 255, 150), SkinTest::backdrop));
+        SKIN_COMPARE_COLOUR(pixel(image, 100, 10), rgbFourthValueBackground(SkinTest::backdrop, base));
     }
 
     void simpleScrollBar_data()
@@ -440,7 +456,8 @@ private slots:
         const QStringList skin;
         const QStringList reversed = {QStringLiteral("ProgressBar.qss"), QStringLiteral("Bar.qss")};
         const QColor none;
-        const QColor translucentWhite = composite(QColor(255, 255, 255, 150), SkinTest::backdrop);
+        // The bars keep Qt's default palette, whose base is white.
+        const QColor translucentWhite = rgbFourthValueBackground(SkinTest::backdrop, QColor(Qt::white));
         const int horizontal = Qt::Horizontal, vertical = Qt::Vertical;
         // Where both sheets meet, the later one's chunk colour wins, while
         // ProgressBar.qss's frame rule outranks Bar.qss's in either order.

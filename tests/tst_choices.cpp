@@ -84,8 +84,15 @@ struct ViewOptions : QAbstractItemView
 {
     static QStyleOptionViewItem of(const QAbstractItemView *view)
     {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        QStyleOptionViewItem option;
+        const auto initViewItemOption = &ViewOptions::initViewItemOption;
+        (view->*initViewItemOption)(&option);
+        return option;
+#else
         const auto viewOptions = &ViewOptions::viewOptions;
         return (view->*viewOptions)();
+#endif
     }
 };
 

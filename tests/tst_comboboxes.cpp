@@ -588,8 +588,10 @@ private slots:
         WidgetStates::pinHoverAt(spin, [spin, up] { return spinButtonCentre(spin, up); });
         const QImage image = SkinTest::render(spin);
         QRect lit;
+        // The right half: Qt 6 (6.4, measured) blends the edges of the
+        // field's text "50" to the same colour, which Qt 5 does not.
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
+            for (int x = image.width() / 2; x < image.width(); ++x)
                 // The other button's glyph edges may blend to the same colour.
                 if (SkinTest::near(pixel(image, x, y), washOver(hovered), 1) && (y < image.height() / 2) == up)
                     lit |= QRect(x, y, 1, 1);

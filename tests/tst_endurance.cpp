@@ -84,18 +84,29 @@ private slots:
     void damagedFiles_data()
     {
         QTest::addColumn<qint64>("keptBytes");  // -1: not a library at all
-        QTest::newRow("first 64 bytes") << qint64(64);
-        QTest::newRow("first 4 KiB") << qint64(4096);
-        QTest::newRow("half") << qint64(-2);
-        QTest::newRow("all but the last KiB") << qint64(-3);
-        QTest::newRow("text") << qint64(-1);
+        QTest::addColumn<bool>("loadsWithQt5");
+        QTest::addColumn<bool>("loadsWithQt6");
+        QTest::newRow("first 64 bytes") << qint64(64) << false << false;
+        QTest::newRow("first 4 KiB") << qint64(4096) << false << false;
+        QTest::newRow("half") << qint64(-2) << false << false;
+        // The last KiB holds only part of the section header table, which
+        // nothing maps. Qt 5 finds the metadata through the section headers
+        // and refuses the file; Qt 6 (measured on 6.4) finds it through the
+        // program headers, as the dynamic linker finds all it needs, and the
+        // library loads and works.
+        QTest::newRow("all but the last KiB") << qint64(-3) << false << true;
+        QTest::newRow("text") << qint64(-1) << false << false;
     }
 
     // A plugin file cut short, or a file that is no plugin, is refused with
-    // a reason; nothing is registered and nothing crashes.
+    // a reason; nothing is registered and nothing crashes. A file this Qt
+    // loads all the same serves the whole skin.
     void damagedFiles()
     {
         QFETCH(qint64, keptBytes);
+        QFETCH(bool, loadsWithQt5);
+        QFETCH(bool, loadsWithQt6);
+        const bool loads = QT_VERSION_MAJOR >= 6 ? loadsWithQt6 : loadsWithQt5;
         QFile original(SkinTest::pluginFile());
         QVERIFY(original.open(QIODevice::ReadOnly));
         const QByteArray whole = original.readAll();
@@ -115,11 +126,22 @@ private slots:
         out.write(damaged);
         out.close();
 
+        const QString sheet = QStringLiteral(":/QuorGUIToolKit/Qss/Qss/QuorGUIToolkit/Widget.qss");
         QPluginLoader loader(file);
-        QVERIFY(!loader.load());
-        QVERIFY(!loader.instance());
-        QVERIFY2(loader.errorString().contains(file), qPrintable(loader.errorString()));
-        QVERIFY(!QFile::exists(QStringLiteral(":/QuorGUIToolKit/Qss/Qss/QuorGUIToolkit/Widget.qss")));
+        loader.setLoadHints(QLibrary::LoadHints());  // so that unload() unmaps it
+        if (loads) {
+            QVERIFY2(loader.load(), qPrintable(loader.errorString()));
+            auto *skin = qobject_cast<Tarvisco::ISkinInterface *>(loader.instance());
+            QVERIFY(skin);
+            QCOMPARE(QByteArray(skin->skinName()), QByteArray("CorvethSkin"));
+            QVERIFY(QFile::exists(sheet));
+            QVERIFY(loader.unload());
+        } else {
+            QVERIFY(!loader.load());
+            QVERIFY(!loader.instance());
+            QVERIFY2(loader.errorString().contains(file), qPrintable(loader.errorString()));
+        }
+        QVERIFY(!QFile::exists(sheet));
     }
 };
 

@@ -2,6 +2,7 @@
 // unstyled, and a clear refusal of a file that is not the skin.
 
 #include "SkinTestSupport.h"
+#include "ToolRuns.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,17 @@ SkinTest::ProgramRun runGallery(const QStringList &arguments)
 QStringList screenshots(const QString &directory)
 {
     return QDir(directory).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+}
+
+using SkinTest::readBytes;
+using SkinTest::writeBytes;
+
+// The skin's Widget.qss with `line` inserted as its line `number`.
+QByteArray widgetSheetWith(int number, const QByteArray &line)
+{
+    QList<QByteArray> lines = readBytes(SkinTest::sourceDir() + QStringLiteral("/Qss/QuorGUIToolkit/Widget.qss")).split('\n');
+    lines.insert(number - 1, line + "\r");
+    return lines.join('\n');
 }
 
 } // namespace
@@ -74,6 +86,13 @@ private slots:
         QTest::newRow("one-dash plugin=") << QStringList{QStringLiteral("-plugin=") + SkinTest::pluginFile()}
                                           << "unknown option '-plugin=";
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--colour")} << "Unknown option 'colour'";
+        QTest::newRow("other gallery without --compare")
+            << QStringList{QStringLiteral("--compare-gallery"), QStringLiteral(CORVETH_GALLERY)}
+            << "--compare-gallery goes with --compare";
+        QTest::newRow("other gallery not a program")
+            << QStringList{QStringLiteral("--compare"), SkinTest::pluginFile(), QStringLiteral("--compare-gallery"),
+                           SkinTest::sourceDir() + QStringLiteral("/README.md")}
+            << "is not a program";
     }
 
     // A mistyped command line stops with one clear line, before any page.
@@ -86,6 +105,135 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.standardError.contains(reason), qPrintable(run.standardError));
         QVERIFY(screenshots(out.path()).isEmpty());
+    }
+
+    // Screenshots of sheets that Qt would not apply as they stand are not
+    // taken: the run fails with the sheet named, before any page.
+    void sheetsThatQtDropsFailTheScreenshots_data()
+    {
+        QTest::addColumn<QString>("prepare");  // what becomes of Widget.qss or the folder
+        QTest::addColumn<QByteArray>("widgetSheet");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("backtick alone on line 42") << "sheet" << widgetSheetWith(42, "`")
+                                                   << "Widget.qss:42: error: Qt's style-sheet scanner has no token for a backtick";
+        QTest::newRow("control character") << "sheet" << widgetSheetWith(10, "\x1b")
+                                           << "Widget.qss:10: error: Qt's style-sheet scanner has no token for the control character U+001B";
+        QTest::newRow("NUL") << "sheet" << widgetSheetWith(3, QByteArray(1, '\0'))
+                             << "Widget.qss:3: error: Qt's style-sheet scanner has no token for NUL (U+0000)";
+        QTest::newRow("DEL") << "sheet" << widgetSheetWith(50, "\x7f")
+                             << "Widget.qss:50: error: Qt's style-sheet scanner has no token for DEL (U+007F)";
+        QTest::newRow("rejected by Qt") << "sheet" << QByteArray("QWidget { color: #FFFFFF;\n")
+                                        << "Widget.qss: error: Qt's style-sheet parser rejects the sheet";
+        QTest::newRow("a folder named Widget.qss") << "directory" << QByteArray() << "Widget.qss: not a file";
+        QTest::newRow("unreadable sheet") << "unreadable sheet" << QByteArray("QWidget { color: #FFFFFF; }\n")
+                                          << "Widget.qss: cannot read it";
+        QTest::newRow("unreadable folder") << "unreadable folder" << QByteArray("QWidget { color: #FFFFFF; }\n")
+                                           << "cannot read the folder";
+    }
+
+    void sheetsThatQtDropsFailTheScreenshots()
+    {
+        QFETCH(QString, prepare);
+        QFETCH(QByteArray, widgetSheet);
+        QFETCH(QString, reason);
+        QTemporaryDir sheets, out;
+        QVERIFY(SkinTest::openToOthers(sheets.path()));
+        // Writable to the other user too, so that only the sheets stop the run.
+        QVERIFY(QFile::setPermissions(out.path(), QFile::Permissions(0x7777)));
+        const QString sheet = sheets.filePath(QStringLiteral("Widget.qss"));
+        if (prepare == QLatin1String("directory"))
+            QVERIFY(QDir().mkpath(sheet));
+        else
+            QVERIFY(writeBytes(sheet, widgetSheet));
+        if (prepare == QLatin1String("unreadable sheet"))
+            QVERIFY(QFile::setPermissions(sheet, {}));
+        if (prepare == QLatin1String("unreadable folder"))
+            QVERIFY(QFile::setPermissions(sheets.path(), {}));
+        const SkinTest::ProgramRun run = SkinTest::runUnprivileged(
+            QStringLiteral(CORVETH_GALLERY), {QStringLiteral("--sheets"), sheets.path(), QStringLiteral("--screenshot"), out.path()});
+        QFile::setPermissions(sheets.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY2(run.exitCode == 2, qPrintable(QStringLiteral("exit %1: %2").arg(run.exitCode).arg(run.standardError)));
+        QVERIFY2(run.standardError.contains(reason), qPrintable(run.standardError));
+        QVERIFY2(run.standardError.contains(QLatin1String("no screenshots")), qPrintable(run.standardError));
+        QVERIFY(screenshots(out.path()).isEmpty());
+    }
+
+    // Only device pixel ratios a screen has, or near them; each refusal is
+    // one line and exit 1.
+    void refusesAScaleBeyondScreens_data()
+    {
+        QTest::addColumn<QString>("scale");
+        for (const char *scale : {"nan", "inf", "-inf", "0", "-1", "0.01", "0.49", "4.01", "8", "16", "1000", "abc", "2x"})
+            QTest::newRow(scale) << QString::fromLatin1(scale);
+    }
+
+    void refusesAScaleBeyondScreens()
+    {
+        QFETCH(QString, scale);
+        QTemporaryDir out;
+        const SkinTest::ProgramRun run = runGallery({QStringLiteral("--scale"), scale, QStringLiteral("--screenshot"), out.path()});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.standardError, QStringLiteral("corveth-gallery: --scale takes a device pixel ratio from 0.5 to 4 "
+                                                   "(such as 1.5 or 2), not '%1'").arg(scale));
+        QVERIFY(screenshots(out.path()).isEmpty());
+    }
+
+    void takesTheScalesOfScreens_data()
+    {
+        QTest::addColumn<QString>("scale");
+        for (const char *scale : {"0.5", "1", "1.25", "1.5", "2", "3", "4"})
+            QTest::newRow(scale) << QString::fromLatin1(scale);
+    }
+
+    // Checked before anything is drawn: writing the sheets is enough.
+    void takesTheScalesOfScreens()
+    {
+        QFETCH(QString, scale);
+        QTemporaryDir out;
+        const SkinTest::ProgramRun run = runGallery({QStringLiteral("--scale"), scale, QStringLiteral("--write-sheets"), out.path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+    }
+
+    // The gallery writes into the folder it was given and nowhere else: a
+    // symbolic link there is refused, not written through, and the
+    // comparison leaves what the folder held alone.
+    void writesNothingThroughALink()
+    {
+        QTemporaryDir sheets, elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("keep.qss"));
+        QVERIFY(writeBytes(victim, "kept\n"));
+        QVERIFY(QFile::link(victim, sheets.filePath(QStringLiteral("Widget.qss"))));
+        const SkinTest::ProgramRun run = runGallery({QStringLiteral("--write-sheets"), sheets.path()});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.standardError.contains(sheets.filePath(QStringLiteral("Widget.qss")) + QStringLiteral(" is a symbolic link; not writing through it")),
+                 qPrintable(run.standardError));
+        QCOMPARE(readBytes(victim), QByteArray("kept\n"));
+    }
+
+    void compareKeepsToItsFolder()
+    {
+        QTemporaryDir out, elsewhere;
+        // What earlier runs or the user left: a link named pages-a into
+        // another folder, a folder pages-b with a file of the user's.
+        QVERIFY(writeBytes(elsewhere.filePath(QStringLiteral("notes.txt")), "mine\n"));
+        QVERIFY(QFile::link(elsewhere.path(), out.filePath(QStringLiteral("pages-a"))));
+        QVERIFY(QDir().mkpath(out.filePath(QStringLiteral("pages-b"))));
+        QVERIFY(writeBytes(out.filePath(QStringLiteral("pages-b/notes.txt")), "mine too\n"));
+        // And a link where a picture of the comparison goes.
+        const QString victim = elsewhere.filePath(QStringLiteral("picture.png"));
+        QVERIFY(writeBytes(victim, "not a picture\n"));
+        QVERIFY(QFile::link(victim, out.filePath(QStringLiteral("02-buttons-diff.png"))));
+        const SkinTest::ProgramRun run = runGallery({QStringLiteral("--plugin"), SkinTest::pluginFile(), QStringLiteral("--compare"),
+                                                     SkinTest::pluginFile(), QStringLiteral("--screenshot"), out.path()});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.standardError.contains(QStringLiteral("02-buttons-diff.png is a symbolic link; not writing through it")),
+                 qPrintable(run.standardError));
+        QCOMPARE(readBytes(victim), QByteArray("not a picture\n"));
+        QCOMPARE(readBytes(elsewhere.filePath(QStringLiteral("notes.txt"))), QByteArray("mine\n"));
+        QCOMPARE(readBytes(out.filePath(QStringLiteral("pages-b/notes.txt"))), QByteArray("mine too\n"));
+        QVERIFY(QFileInfo(out.filePath(QStringLiteral("pages-a"))).isSymLink());
+        // The pages before it were written.
+        QVERIFY(QFileInfo::exists(out.filePath(QStringLiteral("01-base-widgets-diff.png"))));
     }
 
     // The skin compared with itself: every page named, none differing.

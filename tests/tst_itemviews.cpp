@@ -181,8 +181,14 @@ struct ViewOptions : QAbstractItemView
 {
     static QStyleOptionViewItem of(const QAbstractItemView *view, const QModelIndex &index)
     {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        QStyleOptionViewItem option;
+        const auto initViewItemOption = &ViewOptions::initViewItemOption;
+        (view->*initViewItemOption)(&option);
+#else
         const auto viewOptions = &ViewOptions::viewOptions;
         QStyleOptionViewItem option = (view->*viewOptions)();
+#endif
         option.rect = view->visualRect(index);
         option.index = index;
         return option;

@@ -1,8 +1,10 @@
 // The lint: each kind of fault in a sheet is reported at its line with its
-// severity, the exit code says whether there was an error, and the skin's own
-// sheets and images lint without an error.
+// severity, the exit code says whether there was an error (0 none, 1 errors,
+// 2 the lint could not run), and the skin's own sheets and images lint
+// without an error.
 
 #include "SkinTestSupport.h"
+#include "ToolRuns.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +41,79 @@ QString summaryLine(const SkinTest::ProgramRun &run)
     return lines.isEmpty() ? QString() : lines.last();
 }
 
+// What the lint must say of the fixtures of tests/lint-fixtures/broken, one
+// finding each: a new fixture is a new sheet there and a new line here.
+struct ExpectedFinding
+{
+    const char *row;
+    const char *location;  // "Sheet.qss:LINE: severity"
+    const char *says;
+};
+
+const QVector<ExpectedFinding> &brokenFixtureFindings()
+{
+    static const QVector<ExpectedFinding> findings{
+        {"misspelled toolkit class", "ToolkitClass.qss:7: error",
+         "no class QuorGUIToolkit--CPushButon (did you mean QuorGUIToolkit--CPushButton?)"},
+        {"unresolved url", "Url.qss:4: error",
+         ":/QuorGUIToolkit/Button/Images/Button/ButtonMissing.png resolves in neither collection"},
+        {"misspelled family", "Family.qss:4: error", "the skin has no family :/QuorGUIToolkit/Gauge"},
+        {"unknown qproperty", "Property.qss:5: error", "has no property m_pmNothing"},
+        {"missing brace", "Brace.qss:2: error", "never closed"},
+        {"declaration without colon", "Declaration.qss:4: error", "\"color #FFFFFF\": Qt skips it"},
+        {"unknown pseudo-state", "PseudoState.qss:7: error", "no pseudo-state :hovered"},
+        {"unknown sub-control", "SubControl.qss:7: error", "no sub-control ::indicater"},
+        {"rgb with a fourth value", "ProgressBar.qss:6: warning", "Specified color without alpha value but alpha given"},
+        // Qt's scanner stops without a word, in four places of a sheet.
+        {"backtick between rules", "Backtick.qss:7: error",
+         "scanner has no token for a backtick '`' (U+0060) and stops here: Qt's engine reads the sheet as if it ended here"},
+        {"control character in a value", "ControlCharacter.qss:6: error",
+         "scanner has no token for the control character U+001B and stops here: the sheet then ends inside the rule on "
+         "line 3, so Qt's engine drops the whole sheet"},
+        {"NUL in a selector", "Nul.qss:7: error", "scanner has no token for NUL (U+0000) and stops here"},
+        {"DEL before the first rule", "Delete.qss:1: error", "scanner has no token for DEL (U+007F) and stops here"},
+    };
+    return findings;
+}
+
+// The offsets of a sheet outside its comments where a character can be
+// planted: before the first block, after a declaration near the middle, after
+// the last rule. A sheet of comments alone takes it at its end.
+QVector<int> plantingPlaces(const QString &text)
+{
+    QVector<int> opens, semicolons, closes;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.mid(i, 2) == QLatin1String("/*")) {
+            const int end = text.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? text.size() : end + 1;
+            continue;
+        }
+        if (text.at(i) == QLatin1Char('{'))
+            opens.append(i);
+        else if (text.at(i) == QLatin1Char(';'))
+            semicolons.append(i + 1);
+        else if (text.at(i) == QLatin1Char('}'))
+            closes.append(i + 1);
+    }
+    if (opens.isEmpty())
+        return {int(text.size()), int(text.size()), int(text.size())};
+    return {opens.first(), semicolons.value(semicolons.size() / 2, opens.first()), closes.last()};
+}
+
+int lineAt(const QString &text, int offset)
+{
+    return 1 + int(text.left(offset).count(QLatin1Char('\n')));
+}
+
+QString readSheet(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    return QString::fromUtf8(bytes.constData(), bytes.size());
+}
+
 } // namespace
 
 class Lint : public QObject
@@ -58,19 +133,8 @@ private slots:
     {
         QTest::addColumn<QString>("location");  // "Sheet.qss:LINE: severity"
         QTest::addColumn<QString>("says");
-        QTest::newRow("misspelled toolkit class")
-            << "ToolkitClass.qss:7: error" << "no class QuorGUIToolkit--CPushButon (did you mean QuorGUIToolkit--CPushButton?)";
-        QTest::newRow("unresolved url")
-            << "Url.qss:4: error" << ":/QuorGUIToolkit/Button/Images/Button/ButtonMissing.png resolves in neither collection";
-        QTest::newRow("misspelled family")
-            << "Family.qss:4: error" << "the skin has no family :/QuorGUIToolkit/Gauge";
-        QTest::newRow("unknown qproperty") << "Property.qss:5: error" << "has no property m_pmNothing";
-        QTest::newRow("missing brace") << "Brace.qss:2: error" << "never closed";
-        QTest::newRow("declaration without colon") << "Declaration.qss:4: error" << "\"color #FFFFFF\": Qt skips it";
-        QTest::newRow("unknown pseudo-state") << "PseudoState.qss:7: error" << "no pseudo-state :hovered";
-        QTest::newRow("unknown sub-control") << "SubControl.qss:7: error" << "no sub-control ::indicater";
-        QTest::newRow("rgb with a fourth value")
-            << "ProgressBar.qss:6: warning" << "Specified color without alpha value but alpha given";
+        for (const ExpectedFinding &finding : brokenFixtureFindings())
+            QTest::newRow(finding.row) << QString::fromLatin1(finding.location) << QString::fromUtf8(finding.says);
     }
 
     void findings()
@@ -88,9 +152,132 @@ private slots:
     // raise nothing.
     void nothingElseInTheFixtures()
     {
-        QCOMPARE(findingLines(m_broken).size(), 9);
-        QCOMPARE(summaryLine(m_broken), QStringLiteral("8 errors, 1 warning in 9 sheets"));
+        int errors = 0, warnings = 0;
+        for (const ExpectedFinding &finding : brokenFixtureFindings())
+            (QByteArray(finding.location).endsWith(": error") ? errors : warnings) += 1;
+        const int sheets = QDir(fixtures(QStringLiteral("broken"))).entryList({QStringLiteral("*.qss")}, QDir::Files).size();
+        QCOMPARE(findingLines(m_broken).size(), brokenFixtureFindings().size());
+        QCOMPARE(summaryLine(m_broken), QStringLiteral("%1 errors, %2 warning%3 in %4 sheets")
+                                            .arg(errors).arg(warnings).arg(warnings == 1 ? "" : "s").arg(sheets));
         QCOMPARE(m_broken.exitCode, 1);
+    }
+
+    // A character Qt's scanner has no token for, planted in every sheet of
+    // the skin at one place, is an error at its line in each; the parser
+    // would have said nothing.
+    void plantedCharacterStopsQt_data()
+    {
+        QTest::addColumn<QChar>("planted");
+        QTest::addColumn<int>("place");  // index into plantingPlaces()
+        QTest::addColumn<QString>("named");
+        const struct { const char *name; QChar c; const char *named; } characters[] = {
+            {"backtick", QLatin1Char('`'), "a backtick '`' (U+0060)"},
+            {"SOH", QChar(0x01), "the control character U+0001"},
+            {"ESC", QChar(0x1B), "the control character U+001B"},
+            {"DEL", QChar(0x7F), "DEL (U+007F)"},
+            {"NUL", QChar(0x00), "NUL (U+0000)"},
+        };
+        const char *const places[] = {"before the first block", "after a declaration", "after the last rule"};
+        for (const auto &character : characters)
+            for (int place = 0; place < 3; ++place)
+                QTest::addRow("%s %s", character.name, places[place])
+                    << character.c << place << QString::fromLatin1(character.named);
+    }
+
+    void plantedCharacterStopsQt()
+    {
+        QFETCH(QChar, planted);
+        QFETCH(int, place);
+        QFETCH(QString, named);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QMap<QString, int> plantedLines;
+        for (const SkinTest::ResourceEntry &sheet : SkinTest::sheetInventory()) {
+            const QString name = QFileInfo(sheet.sourceFile).fileName();
+            QString text = readSheet(sheet.sourceFile);
+            const int at = plantingPlaces(text).at(place);
+            text.insert(at, planted);
+            plantedLines[name] = lineAt(text, at);
+            QFile out(folder.filePath(name));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(text.toUtf8());
+        }
+        const SkinTest::ProgramRun run = lint({QStringLiteral("--sheets"), folder.path()});
+        QCOMPARE(run.exitCode, 1);
+        const QStringList errors = findingLines(run).filter(QStringLiteral(": error: "));
+        for (auto it = plantedLines.cbegin(); it != plantedLines.cend(); ++it) {
+            const QStringList found = errors.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(it.key() + ":")));
+            QVERIFY2(found.size() == 1, qPrintable(QStringLiteral("%1: %2 errors:\n%3").arg(it.key()).arg(found.size()).arg(errors.join('\n'))));
+            const QString expected = QStringLiteral("%1:%2: error: Qt's style-sheet scanner has no token for %3 and stops here")
+                                         .arg(it.key()).arg(it.value()).arg(named);
+            QVERIFY2(found.first().startsWith(expected), qPrintable(found.first() + QStringLiteral("\nexpected: ") + expected));
+        }
+    }
+
+    // What Qt reads without a word where it could stop: these characters in
+    // a comment or a string, a "#" that starts a colour.
+    void readableCharactersPass_data()
+    {
+        QTest::addColumn<QByteArray>("sheet");
+        QTest::newRow("backtick in a comment") << QByteArray("/* ` */\nQWidget { color: #FFFFFF; }\n");
+        QTest::newRow("DEL in a comment") << QByteArray("/* \x7f */\nQWidget { color: #FFFFFF; }\n");
+        QTest::newRow("backtick in a string") << QByteArray("QWidget { font-family: \"a`b\"; }\n");
+    }
+
+    void readableCharactersPass()
+    {
+        QFETCH(QByteArray, sheet);
+        QTemporaryDir folder;
+        QFile out(folder.filePath(QStringLiteral("Widget.qss")));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(sheet);
+        out.close();
+        const SkinTest::ProgramRun run = lint({QStringLiteral("--sheets"), folder.path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.standardOutput + run.standardError));
+    }
+
+    // Could not run: exit 2 with one line that says why, and no findings.
+    void refusesWhatItCannotRun_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("prepare");  // what the run's folder holds
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("stray argument") << QStringList{"extra"} << "" << "unexpected argument 'extra'";
+        QTest::newRow("a sheet named alone") << QStringList{"Widget.qss"} << "" << "unexpected argument 'Widget.qss'; see --help";
+        QTest::newRow("unknown option") << QStringList{"--colour"} << "" << "Unknown option 'colour'";
+        QTest::newRow("option without its value") << QStringList{"--sheets"} << "" << "Missing value after '--sheets'";
+        QTest::newRow("no such folder") << QStringList{"--sheets", "/nonexistent/sheets"} << "" << "no folder /nonexistent/sheets";
+        QTest::newRow("no such plugin") << QStringList{"--plugin", "/nonexistent/libSkin.so"} << "" << "no skin plugin";
+        QTest::newRow("a folder named like a sheet") << QStringList{"--sheets", "FOLDER"} << "directory" << "/Widget.qss is not a file";
+        QTest::newRow("unreadable sheet") << QStringList{"--sheets", "FOLDER"} << "unreadable sheet" << "cannot read FOLDER/Widget.qss";
+        QTest::newRow("unreadable folder") << QStringList{"--sheets", "FOLDER"} << "unreadable folder" << "cannot read the folder FOLDER";
+    }
+
+    void refusesWhatItCannotRun()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, prepare);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        QVERIFY(SkinTest::openToOthers(folder.path()));
+        const QString sheet = folder.filePath(QStringLiteral("Widget.qss"));
+        if (prepare == QLatin1String("directory")) {
+            QVERIFY(QDir().mkpath(sheet));
+        } else if (!prepare.isEmpty()) {
+            QFile file(sheet);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("QWidget { color: #FFFFFF; }\n");
+            file.close();
+            QVERIFY(QFile::setPermissions(prepare == QLatin1String("unreadable sheet") ? sheet : folder.path(), {}));
+        }
+        arguments.replaceInStrings(QStringLiteral("FOLDER"), folder.path());
+        reason.replace(QStringLiteral("FOLDER"), folder.path());
+        const SkinTest::ProgramRun run = SkinTest::runUnprivileged(QStringLiteral(CORVETH_LINT), arguments);
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY2(run.exitCode == 2, qPrintable(QStringLiteral("exit %1: %2").arg(run.exitCode).arg(run.standardError)));
+        QVERIFY2(run.standardError.contains(reason), qPrintable(run.standardError));
+        QCOMPARE(run.standardError.count(QLatin1Char('\n')), 0);
+        QVERIFY2(run.standardOutput.isEmpty(), qPrintable(run.standardOutput));
     }
 
     void cleanSheetExitsZero()
@@ -126,9 +313,6 @@ private slots:
     {
         const SkinTest::ProgramRun run = lint({QStringLiteral("--plugin"), SkinTest::pluginFile()});
         QCOMPARE(run.exitCode, 0);
-        const SkinTest::ProgramRun missing = lint({QStringLiteral("--plugin"), QStringLiteral("/nonexistent/libSkin.so")});
-        QCOMPARE(missing.exitCode, 1);
-        QVERIFY2(missing.standardError.contains(QLatin1String("no skin plugin")), qPrintable(missing.standardError));
     }
 };
 

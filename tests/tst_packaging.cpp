@@ -35,12 +35,21 @@ QStringList filesBelow(const QString &root)
     return files;
 }
 
+// A cache entry named for this Qt's major version: Qt5Core_DIR, Qt6Core_DIR.
+QString qtEntry(const char *module)
+{
+    return QStringLiteral("Qt%1%2_DIR").arg(QT_VERSION_MAJOR).arg(QLatin1String(module));
+}
+
 // The cache entries that each of the full build's other dependencies leaves.
 const QStringList otherDependencies = {
-    QStringLiteral("Qt5Gui_DIR"),     QStringLiteral("Qt5Widgets_DIR"),   QStringLiteral("Qt5Svg_DIR"),
-    QStringLiteral("Qt5Test_DIR"),    QStringLiteral("PNG_LIBRARY_RELEASE"), QStringLiteral("GIF_LIBRARY"),
+    qtEntry("Gui"), qtEntry("Widgets"), qtEntry("Svg"), qtEntry("Test"),
+    QStringLiteral("PNG_LIBRARY_RELEASE"), QStringLiteral("GIF_LIBRARY"),
     QStringLiteral("ZOPFLI_LIBRARY"), QStringLiteral("ZLIB_LIBRARY_RELEASE"),
 };
+
+// Debian's name for the Qt Core library package of each major version.
+const char *const qtCorePackages[] = {nullptr, nullptr, nullptr, nullptr, nullptr, "libqt5core5a", "libqt6core6"};
 
 QStringList cacheEntryNames(const QString &cacheFile)
 {
@@ -93,6 +102,7 @@ private slots:
         SkinTest::ProgramRun run = cmake({QStringLiteral("-S"), SkinTest::sourceDir(), QStringLiteral("-B"), buildDir(),
                                           QStringLiteral("-G"), QStringLiteral(CORVETH_CMAKE_GENERATOR),
                                           QStringLiteral("-DCORVETH_PLUGIN_ONLY=ON"),
+                                          QStringLiteral("-DCORVETH_QT_MAJOR=%1").arg(QT_VERSION_MAJOR),
                                           // The variant of the image collection this build serves.
                                           QStringLiteral("-DCORVETH_HIGH_DENSITY=%1").arg(CORVETH_HIGH_DENSITY ? "ON" : "OFF"),
                                           QStringLiteral("-DCMAKE_BUILD_TYPE=Release")});
@@ -115,7 +125,7 @@ private slots:
         QVERIFY2(cacheEntryNames(QStringLiteral(CORVETH_BINARY_DIR "/CMakeCache.txt")).contains(entry),
                  "the full build has no such entry: the check would prove nothing");
         const QStringList pluginOnly = cacheEntryNames(buildDir() + QStringLiteral("/CMakeCache.txt"));
-        QVERIFY(pluginOnly.contains(QStringLiteral("Qt5Core_DIR")));
+        QVERIFY(pluginOnly.contains(qtEntry("Core")));
         QVERIFY(!pluginOnly.contains(entry));
     }
 
@@ -321,7 +331,7 @@ private slots:
         }
         // Qt's loader takes plugins of its own minor version or older: no Qt
         // below the build's minor version may satisfy the dependency.
-        const QString qtCore = runtimeDepends.value(QStringLiteral("libqt5core5a"));
+        const QString qtCore = runtimeDepends.value(QLatin1String(qtCorePackages[QT_VERSION_MAJOR]));
         QVERIFY2(qtCore.startsWith(QStringLiteral("(>= ")), qPrintable(field(runtimeDeb, "Depends")));
         const QVersionNumber least = QVersionNumber::fromString(qtCore.mid(4));
         QVERIFY2(least >= QVersionNumber(QT_VERSION_MAJOR, QT_VERSION_MINOR), qPrintable(qtCore));

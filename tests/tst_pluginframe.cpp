@@ -22,8 +22,60 @@ namespace {
 const char pluginIid[] = "team.Quillmont.Tarvisco.SkinInterface.CorvethSkin";
 const char interfaceIid[] = "team.Sentrel.Tarvisco.SkinInterface";
 
-using MetadataFunction = const char *(*)();
 using InstanceFunction = QObject *(*)();
+
+// What the loader finds in the library, as each Qt major writes it (measured
+// on Debian's 5.15 and 6.4, x86-64).
+struct PluginForm
+{
+    int qtMajor;
+    const char *metadataEntry;   // the exported function that hands out the block
+    QByteArray marker;           // the twelve bytes right before the block's header
+    int formatVersion;           // header byte 0
+    int flagsMask;               // header byte 3: the bits that say "debug build"
+    int archLevel;               // header byte 3 less those bits
+    QStringList loaderKeys;      // the members of QPluginLoader::metaData()
+    QStringList exports;         // `nm -D --defined-only`, the linker's marks aside
+    QString qtCoreLibrary;       // the one Qt library the plugin needs
+};
+
+const PluginForm pluginForms[] = {
+    // Qt 5.15: the block opens with "QTMETADATA !", format 0; byte 3 holds
+    // only the debug flag; the loader adds "archreq".
+    {5, "qt_plugin_query_metadata", QByteArray("QTMETADATA !"), 0, 0x01, 0,
+     {"IID", "archreq", "className", "debug", "version"},
+     {"T qt_plugin_instance", "T qt_plugin_query_metadata"},
+     "libQt5Core.so.5"},
+    // Qt 6.4: the block is an ELF note named "qt-project!" in
+    // .note.qt.metadata, format 1; byte 3 is the x86-64 level the build
+    // needs (1, the baseline) with 0x80 for debug, which the loader reports
+    // as "archlevel" in place of "archreq"; the entry point is the second
+    // version.
+    {6, "qt_plugin_query_metadata_v2", QByteArray("qt-project!\0", 12), 1, 0x80, 1,
+     {"IID", "archlevel", "className", "debug", "version"},
+     {"T qt_plugin_instance", "T qt_plugin_query_metadata_v2"},
+     "libQt6Core.so.6"},
+};
+
+const PluginForm &thisQtsForm()
+{
+    for (const PluginForm &form : pluginForms)
+        if (form.qtMajor == QT_VERSION_MAJOR)
+            return form;
+    qFatal("no plugin form recorded for Qt %d", QT_VERSION_MAJOR);
+}
+
+// The metadata block's header, wherever this Qt's entry point keeps it.
+const unsigned char *metadataHeader(QFunctionPointer entry)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QPluginMetaData block = reinterpret_cast<QPluginMetaData (*)()>(entry)();
+    return static_cast<const unsigned char *>(block.data);
+#else
+    const char *block = reinterpret_cast<const char *(*)()>(entry)();
+    return block ? reinterpret_cast<const unsigned char *>(block) + 12 : nullptr;
+#endif
+}
 
 QStringList toolOutputLines(const QString &program, const QStringList &arguments)
 {
@@ -42,7 +94,7 @@ class PluginFrame : public QObject
 
 private:
     QLibrary m_library;
-    MetadataFunction m_queryMetadata = nullptr;
+    QFunctionPointer m_queryMetadata = nullptr;
     InstanceFunction m_instance = nullptr;
 
 private slots:
@@ -50,7 +102,7 @@ private slots:
     {
         m_library.setFileName(SkinTest::pluginFile());
         QVERIFY2(m_library.load(), qPrintable(m_library.errorString()));
-        m_queryMetadata = reinterpret_cast<MetadataFunction>(m_library.resolve("qt_plugin_query_metadata"));
+        m_queryMetadata = m_library.resolve(thisQtsForm().metadataEntry);
         m_instance = reinterpret_cast<InstanceFunction>(m_library.resolve("qt_plugin_instance"));
         QVERIFY(m_queryMetadata);
         QVERIFY(m_instance);
@@ -70,27 +122,30 @@ private slots:
         // No metadata of its own: this Qt's moc leaves an empty MetaData out
         // of the block, and its loader adds the build's architecture needs.
         QVERIFY(metadata.value(QLatin1String("MetaData")).toObject().isEmpty());
-        QCOMPARE(metadata.value(QLatin1String("archreq")).toInt(), 0);
+        if (metadata.contains(QLatin1String("archreq")))
+            QCOMPARE(metadata.value(QLatin1String("archreq")).toInt(), 0);
+        if (metadata.contains(QLatin1String("archlevel")))
+            QCOMPARE(metadata.value(QLatin1String("archlevel")).toInt(), thisQtsForm().archLevel);
         QStringList members = metadata.keys();
         members.sort();
-        QCOMPARE(members, QStringList({QStringLiteral("IID"), QStringLiteral("archreq"), QStringLiteral("className"),
-                                       QStringLiteral("debug"), QStringLiteral("version")}));
+        QCOMPARE(members, thisQtsForm().loaderKeys);
     }
 
-    // The block behind qt_plugin_query_metadata: this Qt's marker, a header
+    // The block behind the metadata entry point: this Qt's marker, a header
     // of metadata version, Qt version and build flags, then a CBOR map.
     void rawMetadataBlock()
     {
-        const char *block = m_queryMetadata();
-        QVERIFY(block);
-        QCOMPARE(QByteArray(block, 12), QByteArray("QTMETADATA !"));
-        const auto *header = reinterpret_cast<const unsigned char *>(block + 12);
-        QCOMPARE(int(header[0]), 0);                 // metadata format version
+        const PluginForm &form = thisQtsForm();
+        const unsigned char *header = metadataHeader(m_queryMetadata);
+        QVERIFY(header);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(header) - 12, 12), form.marker);
+        QCOMPARE(int(header[0]), form.formatVersion);  // metadata format version
         QCOMPARE(int(header[1]), QT_VERSION_MAJOR);
         QCOMPARE(int(header[2]), QT_VERSION_MINOR);
-        QCOMPARE(int(header[3]) & 1, 0);             // not a debug build
+        QCOMPARE(int(header[3]) & form.flagsMask, 0);   // not a debug build
+        QCOMPARE(int(header[3]) & ~form.flagsMask, form.archLevel);
 
-        const QByteArray cbor(block + 16, 4096);  // the decoder stops at the map's end
+        const QByteArray cbor(reinterpret_cast<const char *>(header) + 4, 4096);  // the decoder stops at the map's end
         QCborParserError error;
         const QCborValue value = QCborValue::fromCbor(cbor, &error);
         QVERIFY(value.isMap());
@@ -104,10 +159,10 @@ private slots:
 
     void metadataPointerIsStable()
     {
-        const char *before = m_queryMetadata();
+        const unsigned char *before = metadataHeader(m_queryMetadata);
         QObject *root = m_instance();
         QVERIFY(root);
-        QCOMPARE(m_queryMetadata(), before);
+        QCOMPARE(metadataHeader(m_queryMetadata), before);
     }
 
     void castTable_data()
@@ -221,7 +276,7 @@ private slots:
         QCOMPARE(QByteArray(skin->skinName()), QByteArray("CorvethSkin"));
     }
 
-    // Only the two plugin entry points leave the library; the linker's own
+    // Only this Qt's two plugin entry points leave the library; the linker's own
     // marks are symbols but not functions.
     void exportsOnlyTheEntryPoints()
     {
@@ -236,7 +291,7 @@ private slots:
             exported.append(type + QLatin1Char(' ') + name);
         }
         exported.sort();
-        QCOMPARE(exported, QStringList({QStringLiteral("T qt_plugin_instance"), QStringLiteral("T qt_plugin_query_metadata")}));
+        QCOMPARE(exported, thisQtsForm().exports);
     }
 
     void linksQtCoreOnly()
@@ -245,7 +300,7 @@ private slots:
         for (const QString &line : toolOutputLines(QStringLiteral("readelf"), {QStringLiteral("-d"), SkinTest::pluginFile()}))
             if (line.contains(QLatin1String("(NEEDED)")) && line.contains(QLatin1String("libQt")))
                 qtLibraries.append(line.section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0));
-        QCOMPARE(qtLibraries, QStringList({QStringLiteral("libQt5Core.so.5")}));
+        QCOMPARE(qtLibraries, QStringList({thisQtsForm().qtCoreLibrary}));
     }
 };
 

@@ -14,6 +14,36 @@
 #include <QHash>
 #include <QtTest>
 
+#include <dlfcn.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The format version of every collection registered while this program runs,
+// as the registering code hands it to Qt Core, by the library that registers
+// it: this program exports its own qRegisterResourceData, which libraries
+// loaded after it bind to, and which passes each call on to Qt Core's.
+// Qt's own libraries register theirs before this program's statics exist,
+// hence the holder made on first use.
+static std::vector<std::pair<std::string, int>> &registeredFormatVersions()
+{
+    static std::vector<std::pair<std::string, int>> registrations;
+    return registrations;
+}
+
+bool qRegisterResourceData(int version, const unsigned char *tree, const unsigned char *names,
+                           const unsigned char *data)
+{
+    Dl_info caller{};
+    registeredFormatVersions().emplace_back(
+        dladdr(__builtin_return_address(0), &caller) && caller.dli_fname ? caller.dli_fname : "", version);
+    using Register = bool (*)(int, const unsigned char *, const unsigned char *, const unsigned char *);
+    static const auto qtCoreRegister =
+        reinterpret_cast<Register>(dlsym(RTLD_NEXT, "_Z21qRegisterResourceDataiPKhS0_S0_"));
+    return qtCoreRegister && qtCoreRegister(version, tree, names, data);
+}
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -106,6 +136,18 @@ private slots:
     void initTestCase()
     {
         SkinTest::host();
+    }
+
+    // Both collections in resource format version 2, whichever rcc wrote
+    // them (Qt 6's writes format 3 unless told).
+    void formatVersion()
+    {
+        QStringList skinVersions;  // one per collection, in registration order
+        for (const auto &registration : registeredFormatVersions())
+            if (QFileInfo(QString::fromStdString(registration.first)).canonicalFilePath()
+                == QFileInfo(SkinTest::pluginFile()).canonicalFilePath())
+                skinVersions.append(QString::number(registration.second));
+        QCOMPARE(skinVersions.join(QLatin1Char(' ')), QStringLiteral("2 2"));
     }
 
     void everyFileResolves_data()

@@ -119,8 +119,13 @@ struct TabStrip
         bar->resize(bar->sizeHint());
     }
 
+    // Sized as it asks once shown: Qt 6 (measured on 6.4) lays the tabs out
+    // with the skin's sizes only when the bar is first shown, and asked
+    // before, answers the unstyled size (356 x 32 for three tabs where the
+    // skin makes 383 x 42); Qt 5 knows them from the polish on.
     QImage render()
     {
+        SkinTest::render(bar);
         bar->resize(bar->sizeHint());
         return SkinTest::render(bar);
     }
@@ -477,8 +482,11 @@ private slots:
         SkinTest::applySkin();
 
         const bool vertical = shape == int(QTabBar::RoundedWest);
-        // The first tab's leading margin shows the bar.
-        const QPoint inMargin = vertical ? QPoint(bar.width() / 2, 5) : QPoint(5, bar.height() / 2);
+        // The first tab's leading margin shows the bar. Beside the pages the
+        // margins stay left and right (below), so it is at the left there
+        // too: the middle of the bar's top end runs through the first tab's
+        // text, which Qt 6 draws a pixel apart from Qt 5.
+        const QPoint inMargin(5, bar.height() / 2);
         SKIN_COMPARE_COLOUR(pixel(bar, inMargin.x(), inMargin.y()), barBackground);
 
         // Without the margins the tabs are shorter along a horizontal bar by

@@ -207,7 +207,12 @@ private slots:
         SKIN_COMPARE_COLOUR(pixel(image, 0, image.height() / 2), edge.isValid() ? edge : background);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, 0), edge.isValid() ? edge : background);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, 2), background);
-        QVERIFY2(SkinTest::countNear(image, text, 6) >= 8, qPrintable(QStringLiteral("no text in %1").arg(text.name())));
+        // Pixels of "Camera" in the full text colour: Qt 5 draws 8, Qt 6
+        // (measured on 6.4) 7, its glyphs placed a fraction of a pixel apart
+        // from Qt 5's.
+        const int solidTextPixels = QT_VERSION_MAJOR >= 6 ? /* Qt 6 */ 7 : /* Qt 5 */ 8;
+        QVERIFY2(SkinTest::countNear(image, text, 6) >= solidTextPixels,
+                 qPrintable(QStringLiteral("no text in %1").arg(text.name())));
     }
 
     void magnifier_data()

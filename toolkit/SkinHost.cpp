@@ -3,6 +3,10 @@
 #include "ISkinInterface.h"
 
 #include <QFile>
+#include <QCursor>
+#include <QFont>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QFileInfo>
 
 SkinHost::~SkinHost()
@@ -118,6 +122,18 @@ QString SkinHost::combinedStyleSheet(const QString &folder)
     for (const QString &name : sheetOrder())
         combined += readSheet(name, folder) + QLatin1Char('\n');
     return combined;
+}
+
+void SkinHost::prepareOffscreenRendering()
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return;
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+    if (QT_VERSION_MAJOR >= 6) {
+        QFont font(QStringLiteral("DejaVu LGC Sans"));
+        font.setPointSizeF(12.0 * 100 / 96);
+        QGuiApplication::setFont(font);
+    }
 }
 
 QColor SkinHost::pageBackground()

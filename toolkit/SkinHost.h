@@ -57,6 +57,17 @@ public:
     // window colour).
     static QColor pageBackground();
 
+    // Pages rendered offscreen look the same to both Qt majors' platforms:
+    // they take the font Qt 5's offscreen platform gives (DejaVu LGC Sans,
+    // 12 pt at 100 dpi: 16.67 px) under Qt 6 too, whose offscreen platform
+    // gives Sans Serif 9 pt at 96 dpi (the sheets set pixel sizes only); and
+    // the pointer rests off every window: Qt 6 sends a window shown under
+    // the pointer (at the screen's origin until moved) an enter event, so the
+    // widget there would be hovered. What differs between the two is then
+    // the style-sheet engine's doing. Call it once the application exists;
+    // on a real screen it does nothing.
+    static void prepareOffscreenRendering();
+
 private:
     QPluginLoader m_loader;
     Tarvisco::ISkinInterface *m_skin = nullptr;

@@ -47,8 +47,7 @@ QSize CToolBoxButton::sizeHint() const
         iconSize += QSize(extent + 2, extent);
     }
     const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(0, 8);
-    return QSize(iconSize.width() + textSize.width(), qMax(iconSize.height(), textSize.height()))
-        .expandedTo(QApplication::globalStrut());
+    return QSize(iconSize.width() + textSize.width(), qMax(iconSize.height(), textSize.height()));
 }
 
 QSize CToolBoxButton::minimumSizeHint() const

@@ -67,6 +67,11 @@ public:
             QCoreApplication::sendEvent(widget, &hover);
         } else if (m_kind == HoverAt) {
             const QPoint pos = m_where();
+            // Leave first: a tab bar keeps the hovered tab's rectangle while
+            // the pointer stays inside it, and Qt 6 lays the tabs out again
+            // when the bar is first shown, so the kept one no longer matches.
+            QHoverEvent leave(QEvent::HoverLeave, QPoint(-1, -1), pos);
+            QCoreApplication::sendEvent(widget, &leave);
             QHoverEvent hover(QEvent::HoverMove, pos, pos);
             QCoreApplication::sendEvent(widget, &hover);
             QMouseEvent move(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton, Qt::NoModifier);

@@ -256,6 +256,11 @@ int main(int argc, char *argv[])
                                                QStringLiteral("Leave every text out of the page."));
     parser.addOptions({skinOption, screenshotOption, unstyledOption, withoutTextOption});
     parser.process(app);
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "corveth-example-host: unexpected argument '%s'; see --help\n",
+                     qPrintable(parser.positionalArguments().first()));
+        return 1;
+    }
 
     QPluginLoader loader;
     QString error;

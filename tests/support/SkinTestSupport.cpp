@@ -29,6 +29,18 @@ QString sourceDir()
     return QStringLiteral(CORVETH_SOURCE_DIR);
 }
 
+namespace {
+
+// Every test program renders as the gallery does, alike under Qt 5 and 6.
+void prepareOffscreenRendering()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        SkinHost::prepareOffscreenRendering();
+}
+Q_COREAPP_STARTUP_FUNCTION(prepareOffscreenRendering)
+
+} // namespace
+
 SkinHost &host()
 {
     static SkinHost loaded;
