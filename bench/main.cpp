@@ -408,8 +408,10 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         if (qstrcmp(argv[i], "--high-density") == 0 || qstrncmp(argv[i], "--high-density=", 15) == 0) {
             qputenv("QT_SCALE_FACTOR", "2");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)  // Qt 6 always does both
             QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
             QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
         }
     QApplication app(argc, argv);
     SkinHost::prepareOffscreenRendering();

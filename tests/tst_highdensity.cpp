@@ -491,8 +491,10 @@ int main(int argc, char *argv[])
 {
     // A high-density host's settings, with the screen at 200 %.
     qputenv("QT_SCALE_FACTOR", "2");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)  // Qt 6 always does both
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
     QApplication app(argc, argv);
     HighDensityTest test;
     QTEST_SET_MAIN_SOURCE_PATH
