@@ -407,11 +407,7 @@ int main(int argc, char *argv[])
     // host draws; the ratio is fixed before the application starts.
     for (int i = 1; i < argc; ++i)
         if (qstrcmp(argv[i], "--high-density") == 0 || qstrncmp(argv[i], "--high-density=", 15) == 0) {
-            qputenv("QT_SCALE_FACTOR", "2");
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)  // Qt 6 always does both
-            QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-            QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-#endif
+            SkinHost::prepareHighDensity("2");
         }
     QApplication app(argc, argv);
     SkinHost::prepareOffscreenRendering();

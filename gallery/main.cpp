@@ -258,10 +258,7 @@ int main(int argc, char *argv[])
     // screen's device pixel ratio (here the one --scale gives), and let Qt's
     // pixmaps and icons carry it, so the style-sheet engine draws `image:`
     // SVGs at device resolution and picks NAME@2x.png for `image:` too.
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)  // Qt 6 always does both
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-#endif
+    SkinHost::prepareHighDensity();
     QApplication app(qtArgc, qtArguments.data());
     QCoreApplication::setApplicationName(QStringLiteral("corveth-gallery"));
     SkinHost::prepareOffscreenRendering();

@@ -5,6 +5,7 @@
 // build the style-sheet engine is shown to draw the @2x pictures at device
 // pixel ratio 2.
 
+#include "SkinHost.h"
 #include "SkinTestSupport.h"
 
 #include <QApplication>
@@ -170,6 +171,36 @@ QString softFeature(const QImage &picture)
     return {};
 }
 
+// The largest channel difference between two premultiplied pictures of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    const QImage p = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage q = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            largest = qMax(largest, channelDifference(p.pixel(x, y), q.pixel(x, y)));
+    return largest;
+}
+
+// A frame of `logical` size styled with `rule`, in device pixels as drawn at
+// the application's device pixel ratio.
+QImage drawnFrame(const QSize &logical, const QString &rule, qreal *ratio = nullptr)
+{
+    QFrame frame;
+    frame.setAttribute(Qt::WA_DontShowOnScreen);
+    frame.setFixedSize(logical);
+    frame.setStyleSheet(QStringLiteral("QFrame { border: none; background: transparent; %1 }").arg(rule));
+    frame.show();
+    QCoreApplication::processEvents();
+    const QPixmap grabbed = frame.grab();
+    if (ratio)
+        *ratio = grabbed.devicePixelRatio();
+    QImage drawn = grabbed.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(1);
+    return drawn;
+}
+
 int nonUniformBlocks(const QImage &twice)
 {
     const QImage image = twice.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -324,22 +355,10 @@ private slots:
             QSKIP("the plugin of this build serves no @2x pictures (configure with -DCORVETH_HIGH_DENSITY=ON)");
         SkinTest::host();
         const QString picture = QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/Button.png");
-        const QImage twice = QImage(Inventory::highDensityName(picture)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage twice(Inventory::highDensityName(picture));
         QVERIFY(!twice.isNull());
         auto drawnWith = [&](const QString &rule) {
-            QFrame frame;
-            frame.setAttribute(Qt::WA_DontShowOnScreen);
-            frame.setFixedSize(twice.size() / 2);
-            frame.setStyleSheet(QStringLiteral("QFrame { border: none; background: transparent; %1 }").arg(rule.arg(picture)));
-            frame.show();
-            QCoreApplication::processEvents();
-            QImage drawn = frame.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            drawn.setDevicePixelRatio(1);
-            int largest = 0;
-            for (int y = 0; y < drawn.height(); ++y)
-                for (int x = 0; x < drawn.width(); ++x)
-                    largest = qMax(largest, channelDifference(drawn.pixel(x, y), twice.pixel(x, y)));
-            return largest;
+            return largestDifference(drawnFrame(twice.size() / 2, rule.arg(picture)), twice);
         };
         QVERIFY(drawnWith(QStringLiteral("border-image: url(%1) 4;")) > 16);
         QVERIFY(drawnWith(QStringLiteral("border-image: url(%1) 8; border-width: 4px;")) <= 2);
@@ -365,22 +384,11 @@ private slots:
         const QImage twice(Inventory::highDensityName(picture));
         QVERIFY2(!twice.isNull(), "the plugin serves no Button@2x.png");
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
-        QFrame frame;
-        frame.setAttribute(Qt::WA_DontShowOnScreen);
-        frame.setFixedSize(twice.size() / 2);
-        frame.setStyleSheet(QStringLiteral("QFrame { border: none; background: transparent; %1 }").arg(property.arg(picture)));
-        frame.show();
-        QCoreApplication::processEvents();
-        const QPixmap grabbed = frame.grab();
-        QCOMPARE(grabbed.devicePixelRatio(), 2.0);
-        QImage drawn = grabbed.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        drawn.setDevicePixelRatio(1);
+        qreal ratio = 0;
+        const QImage drawn = drawnFrame(twice.size() / 2, property.arg(picture), &ratio);
+        QCOMPARE(ratio, 2.0);
         QCOMPARE(drawn.size(), twice.size());
-        const QImage expected = twice.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        int largest = 0;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x)
-                largest = qMax(largest, channelDifference(drawn.pixel(x, y), expected.pixel(x, y)));
+        const int largest = largestDifference(drawn, twice);
         QVERIFY2(largest <= 2, qPrintable(QStringLiteral("drawn at ratio 2 from another picture than Button@2x.png (off by %1)").arg(largest)));
         // The rounded corner: its 2 x 2 block is not uniform, which the 1x
         // picture stretched cannot show.
@@ -388,12 +396,7 @@ private slots:
         QVERIFY2(drawn.pixel(1, 0) != corner || drawn.pixel(0, 1) != corner || drawn.pixel(1, 1) != corner,
                  "the plate's corner is one uniform block: drawn from the 1x picture");
         // And the comparison can tell: the 1x picture doubled is not within it.
-        const QImage doubled = QImage(picture).scaled(twice.size()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        int fromDoubled = 0;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x)
-                fromDoubled = qMax(fromDoubled, channelDifference(doubled.pixel(x, y), expected.pixel(x, y)));
-        QVERIFY(fromDoubled > 2);
+        QVERIFY(largestDifference(QImage(picture).scaled(twice.size()), twice) > 2);
     }
 
     // An SVG the sheets draw with `image:` is rasterised at device
@@ -427,12 +430,8 @@ private slots:
         QImage drawn = box.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         drawn.setDevicePixelRatio(1);
         QCOMPARE(drawn.size(), size * 2);
-        int fromFine = 0, fromStretched = 0;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x) {
-                fromFine = qMax(fromFine, channelDifference(drawn.pixel(x, y), fine.pixel(x, y)));
-                fromStretched = qMax(fromStretched, channelDifference(drawn.pixel(x, y), stretched.pixel(x, y)));
-            }
+        const int fromFine = largestDifference(drawn, fine);
+        const int fromStretched = largestDifference(drawn, stretched);
         QVERIFY2(fromFine <= 4 && fromStretched > 16,
                  qPrintable(QStringLiteral("%1 at ratio 2: %2 off its 2x rendering, %3 off its 1x rendering stretched")
                                 .arg(svg).arg(fromFine).arg(fromStretched)));
@@ -490,11 +489,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     // A high-density host's settings, with the screen at 200 %.
-    qputenv("QT_SCALE_FACTOR", "2");
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)  // Qt 6 always does both
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-#endif
+    SkinHost::prepareHighDensity("2");
     QApplication app(argc, argv);
     HighDensityTest test;
     QTEST_SET_MAIN_SOURCE_PATH
