@@ -1,30 +1,20 @@
 #include "Check.h"
 
 #include "Codecs.h"
+#include "Pictures.h"
 #include "Recipe.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSvgRenderer>
 #include <QXmlStreamReader>
 
 namespace Artwork {
 
 namespace {
-
-bool readFile(const QString &path, QByteArray *data)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *data = file.readAll();
-    return true;
-}
 
 QString pngFormatName(const PngHeader &header)
 {
@@ -158,99 +148,12 @@ QString checkDrawnGif(const Recipe &recipe, const QByteArray &committed)
     return {};
 }
 
-QString hex(QRgb rgb)
-{
-    return QStringLiteral("#%1").arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
-}
-
 } // namespace
 
 QString collectionDescriptionFile(const QString &description, const QString &imagesDir, const QString &sourceDir)
 {
     return description.startsWith(QLatin1String("Images/")) ? imagesDir + description.mid(6)
                                                             : sourceDir + QLatin1Char('/') + description;
-}
-
-QImage renderAtOneX(const Inventory::Entry &entry, const QString &file)
-{
-    QByteArray data;
-    if (!readFile(file, &data))
-        return {};
-    QString error;
-    if (entry.isPng()) {
-        QImage image;
-        PngHeader header;
-        return decodePng(data, &image, &header, &error) ? image.convertToFormat(QImage::Format_ARGB32) : QImage();
-    }
-    if (entry.isSvg()) {
-        QSvgRenderer renderer(data);
-        if (!renderer.isValid())
-            return {};
-        QImage image(entry.size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
-        return image.convertToFormat(QImage::Format_ARGB32);
-    }
-    if (entry.isGif()) {
-        QImage image = QImage::fromData(data, "GIF");
-        return image.convertToFormat(QImage::Format_ARGB32);
-    }
-    return {};
-}
-
-QStringList checkRowColours(const Inventory::Entry &entry, const QImage &picture,
-                            const QVector<Inventory::RowColour> &lines)
-{
-    QStringList problems;
-    for (const Inventory::RowColour &line : lines) {
-        if (line.kind == Inventory::RowColour::Opacity) {
-            const int limit = qRound(line.opacity * 255) + 2;
-            int highest = 0;
-            QPoint where;
-            for (int y = 0; y < picture.height(); ++y)
-                for (int x = 0; x < picture.width(); ++x)
-                    if (qAlpha(picture.pixel(x, y)) > highest) {
-                        highest = qAlpha(picture.pixel(x, y));
-                        where = QPoint(x, y);
-                    }
-            if (highest > limit)
-                problems << QStringLiteral("%1: %2: pixel (%3, %4) has alpha %5, above opacity %6")
-                                .arg(line.where, entry.imagePath()).arg(where.x()).arg(where.y()).arg(highest).arg(line.opacity);
-            continue;
-        }
-        // A picture drawn by hand in vectors meets its colours after
-        // anti-aliasing; a pixel picture meets them exactly, a gradient at its ends.
-        const int tolerance = entry.isSvg() || line.kind == Inventory::RowColour::Gradient ? 6 : 3;
-        // A colour the description gives without its strength ("a faint
-        // glow") is looked for in every pixel that is not nearly clear.
-        const bool anyAlpha = line.alpha < 0;
-        const QRgb wanted = qRgba(int(line.rgb >> 16) & 0xFF, int(line.rgb >> 8) & 0xFF, int(line.rgb) & 0xFF,
-                                  anyAlpha ? 255 : line.alpha);
-        int nearest = 256;
-        QRgb nearestPixel = 0;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                const QRgb p = picture.pixel(x, y);
-                if (anyAlpha && qAlpha(p) < 16)
-                    continue;
-                const int alphaDifference = anyAlpha ? 0 : qAbs(qAlpha(p) - qAlpha(wanted));
-                const int d = qMax(qMax(qAbs(qRed(p) - qRed(wanted)), qAbs(qGreen(p) - qGreen(wanted))),
-                                   qMax(qAbs(qBlue(p) - qBlue(wanted)), alphaDifference));
-                if (d < nearest) {
-                    nearest = d;
-                    nearestPixel = p;
-                }
-            }
-        }
-        if (nearest > tolerance)
-            problems << QStringLiteral("%1: %2: no pixel within %3 of %4 at alpha %5 (nearest %6 at alpha %7)")
-                            .arg(line.where, entry.imagePath()).arg(tolerance).arg(hex(wanted))
-                            .arg(anyAlpha ? QStringLiteral("any") : QString::number(line.alpha))
-                            .arg(hex(nearestPixel)).arg(qAlpha(nearestPixel));
-    }
-    return problems;
 }
 
 QStringList checkTree(const CheckOptions &options)
@@ -296,7 +199,13 @@ QStringList checkTree(const CheckOptions &options)
         // A @2x picture shows its row's colours as its 1x picture does.
         const auto lines = coloursByImage.value(entry.isHighDensity() ? oneXName(name) : name);
         if (!lines.isEmpty())
-            problems << checkRowColours(entry, renderAtOneX(entry, file), lines);
+            problems << checkRowColours(entry, file, lines);
+    }
+    for (const RowShape &shape : rowShapes()) {
+        if (!listed.contains(shape.image))
+            problems << shape.image + QStringLiteral(": has shape-table lines but no inventory line");
+        else
+            problems << checkRowShape(shape, options.imagesDir);
     }
     for (auto it = coloursByImage.cbegin(); it != coloursByImage.cend(); ++it)
         if (!listed.contains(it.key()))

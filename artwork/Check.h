@@ -3,7 +3,8 @@
 // What `corveth-artwork check` verifies of an image tree against the
 // inventory: every listed file present in its format and size, drawn files
 // equal to their recipes, copies equal to their twins, the colours and
-// opacities the colour table lists present in the pixels, the collection
+// opacities the colour table lists present in the pixels, the places, sizes
+// and state relations of the shape table, the collection
 // descriptions equal to what the inventory generates, and no unlisted file.
 
 #include <QImage>
@@ -18,7 +19,7 @@ struct CheckOptions
 {
     QString imagesDir;   // the tree below which Images/ paths lie
     QString sourceDir;   // where the sheets and their description lie
-    int tolerance = 2;   // largest per-channel difference from a recipe
+    int tolerance = 0;   // largest per-channel difference from a recipe: none
 };
 
 // Where a collection description the inventory places lies: the image
@@ -27,13 +28,5 @@ QString collectionDescriptionFile(const QString &description, const QString &ima
 
 // Every problem found, one line each, "Family/file: what is wrong".
 QStringList checkTree(const CheckOptions &options);
-
-// A listed image rendered at 1x as non-premultiplied ARGB32 (the first frame
-// of a GIF); a null image when it cannot be read.
-QImage renderAtOneX(const Inventory::Entry &entry, const QString &file);
-
-// The problems of one picture against its colour-table lines.
-QStringList checkRowColours(const Inventory::Entry &entry, const QImage &picture,
-                            const QVector<Inventory::RowColour> &lines);
 
 } // namespace Artwork

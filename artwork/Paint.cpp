@@ -91,9 +91,19 @@ QColor withAlpha(QColor c, int alpha)
     return c;
 }
 
+// A colour's alpha as a fraction, in double precision from its 8-bit value:
+// QColor::alphaF() is a float under Qt 6, and its rounding would move a
+// channel that falls on a half step.
+namespace {
+double alphaOf(const QColor &c)
+{
+    return c.alpha() / 255.0;
+}
+} // namespace
+
 QColor over(const QColor &top, const QColor &below)
 {
-    const double a = top.alphaF();
+    const double a = alphaOf(top);
     auto channel = [a](int t, int b) { return int(std::lround(t * a + b * (1.0 - a))); };
     return QColor(channel(top.red(), below.red()), channel(top.green(), below.green()),
                   channel(top.blue(), below.blue()));
@@ -103,11 +113,12 @@ QColor mix(const QColor &from, const QColor &to, double t)
 {
     // Blended as premultiplied colours: a colour mixed with a transparent one
     // keeps its own channels and only loses alpha, instead of darkening.
-    const double alpha = from.alphaF() + (to.alphaF() - from.alphaF()) * t;
+    const double fromAlpha = alphaOf(from), toAlpha = alphaOf(to);
+    const double alpha = fromAlpha + (toAlpha - fromAlpha) * t;
     if (alpha <= 0.0)
         return QColor(from.red(), from.green(), from.blue(), 0);
     auto channel = [&](int a, int b) {
-        const double premultiplied = a * from.alphaF() + (b * to.alphaF() - a * from.alphaF()) * t;
+        const double premultiplied = a * fromAlpha + (b * toAlpha - a * fromAlpha) * t;
         return qBound(0, int(std::lround(premultiplied / alpha)), 255);
     };
     return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),

@@ -173,7 +173,7 @@ int check(const CheckOptions &options)
 {
     const QStringList problems = checkTree(options);
     if (problems.isEmpty())
-        out() << "all " << Inventory::allFiles().size() << " listed files match the inventory, the recipes and the colour table" << Qt::endl;
+        out() << "all " << Inventory::allFiles().size() << " listed files match the inventory, the recipes and the colour and shape tables" << Qt::endl;
     else
         err() << problems.size() << " problems" << Qt::endl;
     return reportProblems(problems);
@@ -204,7 +204,7 @@ int main(int argc, char *argv[])
         "  generate        draw every listed PNG and GIF below --images, copy the\n"
         "                  twins and write the collection descriptions\n"
         "  check           compare the files below --images with the inventory,\n"
-        "                  the recipes and the colour table\n"
+        "                  the recipes and the colour and shape tables\n"
         "  contact-sheet   render every image of --family into --out\n"
         "  list            print the path of every generated file"));
     parser.addHelpOption();
@@ -223,7 +223,7 @@ int main(int argc, char *argv[])
                                        QStringLiteral("file"));
     const QCommandLineOption toleranceOption(QStringLiteral("tolerance"),
                                              QStringLiteral("Largest per-channel difference check accepts."),
-                                             QStringLiteral("steps"), QStringLiteral("2"));
+                                             QStringLiteral("steps"), QStringLiteral("0"));
     const QCommandLineOption scaleOption(QStringLiteral("scale"),
                                          QStringLiteral("contact-sheet: 2 shows each PNG beside its @2x twin."),
                                          QStringLiteral("1|2"), QStringLiteral("1"));

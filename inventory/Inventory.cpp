@@ -85,9 +85,23 @@ QString sourceDir()
     return QStringLiteral(CORVETH_SOURCE_DIR);
 }
 
+namespace {
+QString &resourcesFileOverride()
+{
+    static QString file;
+    return file;
+}
+} // namespace
+
 QString resourcesFile()
 {
-    return sourceDir() + QStringLiteral("/inventory/Resources.tsv");
+    return resourcesFileOverride().isEmpty() ? sourceDir() + QStringLiteral("/inventory/Resources.tsv")
+                                             : resourcesFileOverride();
+}
+
+void useResourcesFile(const QString &file)
+{
+    resourcesFileOverride() = file;
 }
 
 QString rowColoursFile()
@@ -175,8 +189,10 @@ bool readRowColours(const QString &file, QVector<RowColour> *colours, QString *e
                 *error = where + QStringLiteral("opacity '%1' is not between 0 and 1").arg(f[2]);
                 return false;
             }
-        } else if (f[1] == QLatin1String("colour") || f[1] == QLatin1String("gradient")) {
-            colour.kind = f[1] == QLatin1String("colour") ? RowColour::Colour : RowColour::Gradient;
+        } else if (f[1] == QLatin1String("colour") || f[1] == QLatin1String("flat") || f[1] == QLatin1String("gradient")) {
+            colour.kind = f[1] == QLatin1String("colour") ? RowColour::Colour
+                : f[1] == QLatin1String("flat")           ? RowColour::Flat
+                                                          : RowColour::Gradient;
             if (!parseHexColour(f[2], &colour.rgb)) {
                 *error = where + QStringLiteral("colour '%1' is not #RRGGBB").arg(f[2]);
                 return false;
@@ -188,7 +204,7 @@ bool readRowColours(const QString &file, QVector<RowColour> *colours, QString *e
                 return false;
             }
         } else {
-            *error = where + QStringLiteral("check '%1' is not colour, gradient or opacity").arg(f[1]);
+            *error = where + QStringLiteral("check '%1' is not colour, flat, gradient or opacity").arg(f[1]);
             return false;
         }
         colours->append(colour);

@@ -53,11 +53,11 @@ bool parsePngFormat(const QString &format, PngFormatName *out);
 // One line of the colour table.
 struct RowColour
 {
-    enum Kind { Colour, Gradient, Opacity };
+    enum Kind { Colour, Flat, Gradient, Opacity };
     QString image;       // below Images/
     Kind kind = Colour;
     quint32 rgb = 0;     // 0xRRGGBB (Colour, Gradient)
-    int alpha = 255;     // the alpha the colour is seen at (Colour, Gradient); -1: any
+    int alpha = 255;     // the alpha the colour is seen at (Colour, Flat, Gradient); -1: any
 
     double opacity = 1;  // the largest alpha, 0..1 (Opacity)
     QString text;        // the line as written, for messages
@@ -67,6 +67,9 @@ struct RowColour
 // The repository's own files, as configured by the build.
 QString sourceDir();
 QString resourcesFile();
+// Reads the resource list from another file (a tool's option); call it before
+// the first resources().
+void useResourcesFile(const QString &file);
 QString rowColoursFile();
 
 // Readers. A malformed line fails the whole read with "file:line: reason".

@@ -4,6 +4,8 @@
 //   corveth-lint --plugin FILE   the sheets of another built skin library
 //   corveth-lint --sheets DIR    the .qss files of DIR, against the built
 //                                collections (for sheets not yet rebuilt)
+//   corveth-lint --inventory FILE  the collections against another resource
+//                                list than the repository's
 //   corveth-lint --write-class-reference FILE   writes the host's class
 //                                reference of those sheets to FILE
 //   corveth-lint --check-class-reference FILE   names each class whose row in
@@ -20,6 +22,7 @@
 #include "ClassReference.h"
 #include "Collections.h"
 #include "Findings.h"
+#include "Inventory.h"
 #include "SheetChecks.h"
 #include "SkinHost.h"
 
@@ -131,10 +134,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption checkReferenceOption(QStringLiteral("check-class-reference"),
                                                   QStringLiteral("Compare this class reference with the sheets and the toolkit."),
                                                   QStringLiteral("file"));
+    const QCommandLineOption inventoryOption(QStringLiteral("inventory"),
+                                             QStringLiteral("Check the collections against this resource list."),
+                                             QStringLiteral("file"));
     options.addOption(pluginOption);
     options.addOption(sheetsOption);
     options.addOption(writeReferenceOption);
     options.addOption(checkReferenceOption);
+    options.addOption(inventoryOption);
     QTextStream out(stdout);
     QTextStream err(stderr);
     // Not process(): its exit code for a bad argument, 1, means "errors
@@ -143,6 +150,14 @@ int main(int argc, char *argv[])
     if (!Arguments::parse(options, arguments, 0, &reason)) {
         err << "corveth-lint: " << reason << '\n';
         return CouldNotRun;
+    }
+    if (options.isSet(inventoryOption)) {
+        QVector<Inventory::Entry> entries;
+        if (!Inventory::readResources(options.value(inventoryOption), &entries, &reason)) {
+            err << "corveth-lint: " << reason << '\n';
+            return CouldNotRun;
+        }
+        Inventory::useResourcesFile(options.value(inventoryOption));
     }
 
     SkinHost host;

@@ -15,6 +15,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <functional>
+
 using namespace Artwork;
 
 namespace {
@@ -70,6 +72,20 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Decodes a PNG, edits its pixels and writes them back in `format`.
+bool rewritePng(const QString &file, const PngFormat &format, const std::function<void(QImage &)> &edit)
+{
+    QImage image;
+    PngHeader header;
+    QString error;
+    if (!decodePng(readAll(file), &image, &header, &error))
+        return false;
+    edit(image);
+    QByteArray encoded;
+    QFile out(file);
+    return encodePng(image, format, &encoded, &error) && out.open(QIODevice::WriteOnly) && out.write(encoded) == encoded.size();
 }
 
 bool copyTree(const QString &from, const QString &to)
@@ -209,36 +225,31 @@ private slots:
         QVERIFY2(printedIfFailed(result.exitCode == 0, result), "the check found the problems printed above");
     }
 
-    // The check notices a changed pixel and a file stored in another format.
+    // The check notices a changed pixel, a picture brightened by 2 and a file
+    // stored in another format.
     void checkCatchesDrift()
     {
         QTemporaryDir tree;
         QVERIFY(copyTree(SkinTest::sourceDir() + QStringLiteral("/Images"), tree.path()));
-        const QString victim = tree.path() + QStringLiteral("/Button/ConfigButtonSelected.png");
-        QImage image;
-        PngHeader header;
-        QString error;
-        QVERIFY(decodePng(readAll(victim), &image, &header, &error));
-        image.setPixel(131, 17, qRgba(0, 0, 0, 255));
-        QByteArray changed;
-        QVERIFY(encodePng(image, rgba8(), &changed, &error));
-        QFile file(victim);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(changed);
-        file.close();
-
-        const QString reformatted = tree.path() + QStringLiteral("/Button/ButtonHover.png");
-        QVERIFY(decodePng(readAll(reformatted), &image, &header, &error));
-        QByteArray indexedBytes;
-        QVERIFY(encodePng(image, indexed(8), &indexedBytes, &error));
-        QFile other(reformatted);
-        QVERIFY(other.open(QIODevice::WriteOnly));
-        other.write(indexedBytes);
-        other.close();
+        // One pixel changed.
+        QVERIFY(rewritePng(tree.path() + QStringLiteral("/Button/ConfigButtonSelected.png"), rgba8(),
+                           [](QImage &image) { image.setPixel(131, 17, qRgba(0, 0, 0, 255)); }));
+        // The same pixels in another format.
+        QVERIFY(rewritePng(tree.path() + QStringLiteral("/Button/ButtonHover.png"), indexed(8), [](QImage &) {}));
+        // Every channel raised by 2: the recipe check allows no difference.
+        QVERIFY(rewritePng(tree.path() + QStringLiteral("/Tab/TabSelected.png"), rgb8(), [](QImage &image) {
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    image.setPixel(x, y, qRgb(qMin(255, qRed(p) + 2), qMin(255, qGreen(p) + 2), qMin(255, qBlue(p) + 2)));
+                }
+        }));
 
         const SkinTest::ProgramRun result = runArtworkTool({QStringLiteral("check"), QStringLiteral("--images"), tree.path()});
         QVERIFY(result.exitCode != 0);
         QVERIFY2(result.standardOutput.contains(QLatin1String("Button/ConfigButtonSelected.png: pixel (131, 17)")), qPrintable(result.standardOutput));
+        QVERIFY2(result.standardOutput.contains(QLatin1String("Tab/TabSelected.png: pixel (0, 0) differs by 2 from what the recipe draws")),
+                 qPrintable(result.standardOutput));
         QVERIFY2(result.standardOutput.contains(QLatin1String("Button/ButtonHover.png: stored as png-indexed8 87x27, listed as png-rgba8 87x27")),
                  qPrintable(result.standardOutput));
     }
@@ -272,8 +283,11 @@ private slots:
         QTest::addColumn<QByteArray>("to");
         QTest::addColumn<QString>("reported");
         // Text edits of hand-written pictures; an empty "from" deletes the file.
-        QTest::newRow("wrong stroke colour") << "Calendar/CalendarNextMonth.svg" << QByteArray("#B3B3B3") << QByteArray("#A3A3A3")
-                                             << "Calendar/CalendarNextMonth.svg: no pixel within 6 of #B3B3B3";
+        QTest::newRow("fill moved by 5 in each channel") << "Calendar/CalendarNextMonth.svg" << QByteArray("#B3B3B3") << QByteArray("#B8B8B8")
+                                                         << "Calendar/CalendarNextMonth.svg: no pixel within 0 of #B3B3B3 at alpha 255";
+        QTest::newRow("glyph opacity 0.7 raised to 0.75") << "Scrollbar/down.svg" << QByteArray("fill-opacity=\"0.7\"")
+                                                          << QByteArray("fill-opacity=\"0.75\"")
+                                                          << "Scrollbar/down.svg: no pixel within 1 of #FFFFFF at alpha 179 (within 1)";
         QTest::newRow("opacity above the row's") << "CheckBox/on_dis.svg" << QByteArray("opacity=\"0.3\"")
                                                  << QByteArray("opacity=\"0.6\"") << "CheckBox/on_dis.svg: pixel";
         QTest::newRow("view box") << "Radio/select_nor.svg" << QByteArray("viewBox=\"0 0 24 24\"")
@@ -315,24 +329,14 @@ private slots:
     {
         QTemporaryDir tree;
         QVERIFY(copyTree(SkinTest::sourceDir() + QStringLiteral("/Images"), tree.path()));
-        const QString victim = tree.path() + QStringLiteral("/Button/ConfigButton.png");
-        QImage image;
-        PngHeader header;
-        QString error;
-        QVERIFY(decodePng(readAll(victim), &image, &header, &error));
-        image.fill(qRgb(0xD0, 0xD9, 0xDA));
-        QByteArray changed;
-        QVERIFY(encodePng(image, rgb8(), &changed, &error));
-        QFile file(victim);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(changed);
-        file.close();
+        QVERIFY(rewritePng(tree.path() + QStringLiteral("/Button/ConfigButton.png"), rgb8(),
+                           [](QImage &image) { image.fill(qRgb(0xD0, 0xD9, 0xDA)); }));
         const SkinTest::ProgramRun result = runArtworkTool({QStringLiteral("check"), QStringLiteral("--images"), tree.path()});
         QVERIFY(result.exitCode != 0);
         // Named with its line in the colour table.
-        const QString line = rowColourLine(QStringLiteral("Button/ConfigButton.png\tcolour\t#D9D9DA"));
+        const QString line = rowColourLine(QStringLiteral("Button/ConfigButton.png\tflat\t#D9D9DA"));
         QVERIFY(!line.isEmpty());
-        QVERIFY2(result.standardOutput.contains(line + QStringLiteral("Button/ConfigButton.png: no pixel within 3 of #D9D9DA")),
+        QVERIFY2(result.standardOutput.contains(line + QStringLiteral("Button/ConfigButton.png: no pixel within 0 of #D9D9DA")),
                  qPrintable(result.standardOutput));
     }
 
@@ -355,37 +359,6 @@ private slots:
         QVERIFY2(result.standardOutput.contains(QLatin1String("Images/Radio/Radio.qrc: differs from what the inventory generates")),
                  qPrintable(result.standardOutput));
         QVERIFY2(result.standardOutput.contains(QLatin1String("Icon/Add2.png: not in the inventory")), qPrintable(result.standardOutput));
-    }
-
-    void disabledPairsShareAlpha_data()
-    {
-        QTest::addColumn<QString>("normal");
-        QTest::addColumn<QString>("disabled");
-        QTest::newRow("down arrow") << "ComboBox/DownArrow.png" << "ComboBox/DownArrowDisable.png";
-        for (const char *arrow : {"HomePage", "PreviousPage", "NextPage", "LastPage"})
-            QTest::newRow(arrow) << QStringLiteral("Dialog/%1.png").arg(QLatin1String(arrow))
-                                 << QStringLiteral("Dialog/%1Disabled.png").arg(QLatin1String(arrow));
-    }
-
-    // A normal picture and its disabled state differ in colour only.
-    void disabledPairsShareAlpha()
-    {
-        QFETCH(QString, normal);
-        QFETCH(QString, disabled);
-        const QString images = SkinTest::sourceDir() + QStringLiteral("/Images/");
-        QImage a, b;
-        PngHeader header;
-        QString error;
-        QVERIFY2(decodePng(readAll(images + normal), &a, &header, &error), qPrintable(error));
-        QVERIFY2(decodePng(readAll(images + disabled), &b, &header, &error), qPrintable(error));
-        QCOMPARE(a.size(), b.size());
-        bool colourDiffers = false;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                QCOMPARE(qAlpha(a.pixel(x, y)), qAlpha(b.pixel(x, y)));
-                colourDiffers |= qAlpha(a.pixel(x, y)) && (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
-            }
-        QVERIFY(colourDiffers);
     }
 
     void buttonPlateEdges_data()

@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(horizontal ? handleRect.y() : handleRect.x(), 5);
         QCOMPARE(horizontal ? handleRect.height() : handleRect.width(), 6);
         const QColor fill = composite(white(handle), SkinTest::backdrop);
-        SKIN_COMPARE_COLOUR(pixel(image, handleRect.center().x(), handleRect.center().y()), fill);
+        SKIN_COMPARE_COLOUR(pixel(image, handleRect.center().x(), handleRect.center().y()), fill, SkinTest::blendedOverPage);
         // Round ends: the corner pixel of the handle's box is mostly backdrop.
         const QColor corner = pixel(image, handleRect.left(), handleRect.top());
         QVERIFY2(corner.red() - SkinTest::backdrop.red() < (fill.red() - SkinTest::backdrop.red()) / 2,
@@ -387,9 +387,10 @@ private slots:
             return pixel(image, p.x(), p.y());
         };
         const QColor grooveSeen = composite(groove, SkinTest::backdrop);
-        SKIN_COMPARE_COLOUR(centreOf(QStyle::SC_ScrollBarAddPage), grooveSeen);
-        SKIN_COMPARE_COLOUR(centreOf(QStyle::SC_ScrollBarSubPage), grooveSeen);
-        SKIN_COMPARE_COLOUR(centreOf(QStyle::SC_ScrollBarSlider), composite(handle, grooveSeen));
+        SKIN_COMPARE_COLOUR(centreOf(QStyle::SC_ScrollBarAddPage), grooveSeen, SkinTest::blendedOverPage);
+        SKIN_COMPARE_COLOUR(centreOf(QStyle::SC_ScrollBarSubPage), grooveSeen, SkinTest::blendedOverPage);
+        // Two translucent layers: each rounds.
+        SKIN_COMPARE_COLOUR(centreOf(QStyle::SC_ScrollBarSlider), composite(handle, grooveSeen), 2 * SkinTest::blendedOverPage);
 
         // Qt gives the add-line button the right or down arrow and the
         // sub-line button the left or up arrow, wherever the sheet puts them.
@@ -403,7 +404,7 @@ private slots:
             const QRect button = scrollBarPartRect(bar.data(), line.control);
             const QImage shown = image.copy(button);
             const QColor fill = composite(line.fill, SkinTest::backdrop);
-            SKIN_COMPARE_COLOUR(pixel(shown, 1, 1), fill);
+            SKIN_COMPARE_COLOUR(pixel(shown, 1, 1), fill, SkinTest::blendedOverPage);
             const QImage expected = arrowOver(line.arrow, fill);
             QVERIFY2(SkinTest::sameImage(shown, expected),
                      qPrintable(QStringLiteral("%1 pixels differ from %2").arg(SkinTest::differingPixels(shown, expected, 6)).arg(line.arrow)));

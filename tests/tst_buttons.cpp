@@ -61,10 +61,19 @@ private slots:
         QTest::addColumn<QString>("states");
         QTest::addColumn<QColor>("background");  // as seen over the backdrop
         QTest::addColumn<QColor>("text");        // invalid: not set by the skin
+        QTest::addColumn<int>("tolerance");      // of the background: exact unless blended over the page
 
         const QColor none = SkinTest::backdrop;
-        auto over = [](const QColor &c) { return SkinTest::composite(c, SkinTest::backdrop); };
-        struct Row { const char *className; const char *states; QColor background; QColor text; };
+        // A background as seen: a flat colour exactly, a translucent one
+        // blended over the backdrop within Qt's rounding.
+        struct Seen
+        {
+            Seen(const QColor &c, int t = SkinTest::flatFill) : colour(c), tolerance(t) {}
+            QColor colour;
+            int tolerance;
+        };
+        auto over = [](const QColor &c) { return Seen(SkinTest::composite(c, SkinTest::backdrop), SkinTest::blendedOverPage); };
+        struct Row { const char *className; const char *states; Seen background; QColor text; };
         const Row rows[] = {
             {"CPushButton", "", none, QColor("#ffffff")},
             {"CPushButton", "hover", over(QColor(255, 255, 255, 20)), QColor("#CCCCCC")},
@@ -106,7 +115,8 @@ private slots:
         };
         for (const Row &row : rows)
             QTest::addRow("%s %s", row.className, *row.states ? row.states : "normal")
-                << QString::fromLatin1(row.className) << QString::fromLatin1(row.states) << row.background << row.text;
+                << QString::fromLatin1(row.className) << QString::fromLatin1(row.states) << row.background.colour << row.text
+                << row.background.tolerance;
     }
 
     // Background beside the text, and the text colour among the glyphs.
@@ -116,10 +126,11 @@ private slots:
         QFETCH(QString, states);
         QFETCH(QColor, background);
         QFETCH(QColor, text);
+        QFETCH(int, tolerance);
         const QImage image = renderButton(className, states);
         // Inside the border and the 2 px corner radius, right of the text.
-        SKIN_COMPARE_COLOUR(pixel(image, image.width() - 5, image.height() / 2), background);
-        SKIN_COMPARE_COLOUR(pixel(image, image.width() - 5, 4), background);
+        SKIN_COMPARE_COLOUR(pixel(image, image.width() - 5, image.height() / 2), background, tolerance);
+        SKIN_COMPARE_COLOUR(pixel(image, image.width() - 5, 4), background, tolerance);
         if (text.isValid())
             QVERIFY2(SkinTest::countNear(image, text, 6) >= 8,
                      qPrintable(QStringLiteral("no text in %1").arg(text.name())));

@@ -303,10 +303,10 @@ private slots:
         const QImage image = renderButton(box, QStringLiteral("disabled"), &indicator).copy(indicator);
         // Right of the knob, in the middle row of the capsule.
         const QColor capsule = pixel(image, 32, 10);
-        SKIN_COMPARE_COLOUR(capsule, SkinTest::composite(QColor(0xCC, 0xCC, 0xCC, 77), SkinTest::backdrop));
+        SKIN_COMPARE_COLOUR(capsule, SkinTest::composite(QColor(0xCC, 0xCC, 0xCC, 77), SkinTest::backdrop), SkinTest::blendedOverPage);
         // The knob at the left: white at 30 % over the backdrop, with no
         // capsule under it to brighten it.
-        SKIN_COMPARE_COLOUR(pixel(image, 10, 10), SkinTest::composite(QColor(255, 255, 255, 77), SkinTest::backdrop));
+        SKIN_COMPARE_COLOUR(pixel(image, 10, 10), SkinTest::composite(QColor(255, 255, 255, 77), SkinTest::backdrop), SkinTest::blendedOverPage);
     }
 
     void itemViewIndicator_data()

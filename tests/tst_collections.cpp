@@ -1,13 +1,18 @@
 // The collections as a whole: exactly the skin's 21 sheets and 346 images in
-// their 24 families, nothing else at either root, and every twin the same
-// bytes at both of its paths.
+// their 24 families, nothing else at either root, each family's PNGs stored in
+// the colour types, bit depths and interlacing the image tables give, and
+// every twin the table names the same bytes at both of its paths.
 
 #include "SkinTestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +30,68 @@ QHash<QString, int> countByExtension(const QString &directory)
     while (it.hasNext())
         ++counts[QFileInfo(it.next()).suffix()];
     return counts;
+}
+
+// What a PNG's header says of its storage, read from its bytes.
+struct PngStorage
+{
+    QString colourType;  // "grey", "rgb", "indexed", "greya", "rgba"
+    int bitDepth = 0;
+    bool interlaced = false;
+    bool read(const QByteArray &data)
+    {
+        if (data.size() < 33 || !data.startsWith("\x89PNG\r\n\x1a\n") || data.mid(12, 4) != "IHDR")
+            return false;
+        static const QHash<int, QString> types = {{0, QStringLiteral("grey")}, {2, QStringLiteral("rgb")},
+                                                  {3, QStringLiteral("indexed")}, {4, QStringLiteral("greya")},
+                                                  {6, QStringLiteral("rgba")}};
+        bitDepth = uchar(data[24]);
+        colourType = types.value(uchar(data[25]), QStringLiteral("?"));
+        interlaced = uchar(data[28]) == 1;
+        return true;
+    }
+    QString text() const
+    {
+        return QStringLiteral("%1 %2-bit %3").arg(colourType).arg(bitDepth).arg(interlaced ? "interlaced" : "plain");
+    }
+};
+
+// One class of a family's record: what the image table states of a number of
+// its PNGs. An attribute the table leaves open matches anything.
+struct PngClass
+{
+    QString colourType;  // empty: not stated
+    int bitDepth = 0;    // 0: not stated
+    int interlaced = -1; // -1: not stated
+    int count = 0;
+    int stated() const { return int(!colourType.isEmpty()) + int(bitDepth > 0) + int(interlaced >= 0); }
+    bool matches(const PngStorage &png) const
+    {
+        return (colourType.isEmpty() || colourType == png.colourType) && (bitDepth == 0 || bitDepth == png.bitDepth)
+            && (interlaced < 0 || interlaced == int(png.interlaced));
+    }
+};
+
+// "rgba8-plain:11 rgb:2": colour type ("png" for one the table does not
+// give), then the bit depth and "-plain" or "-interlaced" where it does.
+QVector<PngClass> parseRecord(const QString &record)
+{
+    QVector<PngClass> classes;
+    static const QRegularExpression form(QStringLiteral("^(png|rgba|rgb|indexed)(\\d*)(-plain|-interlaced)?:(\\d+)$"));
+    for (const QString &token : record.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const auto m = form.match(token);
+        if (!m.hasMatch())
+            qFatal("bad record token %s", qPrintable(token));
+        PngClass c;
+        c.colourType = m.captured(1) == QLatin1String("png") ? QString() : m.captured(1);
+        c.bitDepth = m.captured(2).toInt();
+        c.interlaced = m.captured(3).isEmpty() ? -1 : m.captured(3) == QLatin1String("-interlaced");
+        c.count = m.captured(4).toInt();
+        classes.append(c);
+    }
+    // The most specific classes take their files first.
+    std::stable_sort(classes.begin(), classes.end(), [](const PngClass &a, const PngClass &b) { return a.stated() > b.stated(); });
+    return classes;
 }
 
 } // namespace
@@ -99,16 +166,104 @@ private slots:
         QCOMPARE(countByExtension(QStringLiteral(":/QuorGUIToolKit")).value(QStringLiteral("qss")), 21);
     }
 
+    void pngStorage_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("record");
+        // From the image tables: a row's format ("PNG, RGBA, interlaced") or
+        // the family's heading ("8-bit, not interlaced"). Where a table marks
+        // some rows interlaced, the rows it does not mark are plain.
+        const struct { const char *family, *record; } records[] = {
+            {"Button", "png:11"},
+            {"Calendar", "rgb:2 rgba:13"},
+            {"CheckBox", "rgba8-plain:11"},
+            {"ComboBox", "rgba8-plain:12"},
+            {"CutWnd", "rgba8:25"},
+            {"Dialog", "rgba:6 indexed4:4 indexed:4"},
+            {"Icon", "png:7"},
+            {"LineEdit", "png:11"},
+            {"Picture", "rgba8:8 rgb:1"},
+            {"ProgressBar", "rgba8:1"},
+            {"Radio", "rgba8-plain:6"},
+            {"Schedule", "rgba:7 rgb:1"},
+            {"Slider", "rgba:10"},
+            {"SpinBox", "rgba8-plain:6 rgb8-plain:4"},
+            {"Tab", "rgb8-interlaced:1 rgba8-interlaced:2 rgb8-plain:5 rgba8-plain:5"},
+            {"Timeslider", "rgba-interlaced:12 rgba-plain:22 rgb-plain:7"},
+            {"ToolBox", "rgb8-plain:4"},
+            {"Toolbar", "rgba8:5"},
+            {"Tree", "rgba:9 rgb:3"},
+            {"V3.0Frame", "rgba:2"},
+            {"Volume", "rgba:9"},
+        };
+        for (const auto &r : records)
+            QTest::newRow(r.family) << QString::fromLatin1(r.family) << QString::fromLatin1(r.record);
+    }
+
+    // Each family's served PNGs, by the colour type, bit depth and interlacing
+    // of their own headers, are what its table records.
+    void pngStorage()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, record);
+        QVector<PngClass> classes = parseRecord(record);
+        QDirIterator it(QStringLiteral(":/QuorGUIToolkit/") + family, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+        QStringList files;
+        // A high-density build's @2x twins are stored as their 1x files are
+        // (tst_highdensity compares each pair).
+        while (it.hasNext())
+            if (!it.next().endsWith(QLatin1String("@2x.png")))
+                files.append(it.filePath());
+        files.sort();
+        bool matched = true;
+        QMap<QString, int> stored;  // how the files are stored, for the message
+        for (const QString &file : files) {
+            PngStorage png;
+            QVERIFY2(png.read(readAll(file)), qPrintable(file + QStringLiteral(": no PNG header")));
+            ++stored[png.text()];
+            auto c = std::find_if(classes.begin(), classes.end(), [&](const PngClass &k) { return k.count > 0 && k.matches(png); });
+            if (c == classes.end())
+                matched = false;
+            else
+                --c->count;
+        }
+        matched = matched && std::all_of(classes.begin(), classes.end(), [](const PngClass &k) { return k.count == 0; });
+        QStringList storedText;
+        for (auto s = stored.cbegin(); s != stored.cend(); ++s)
+            storedText << QStringLiteral("%1: %2").arg(s.key()).arg(s.value());
+        QVERIFY2(matched, qPrintable(QStringLiteral("%1: the table records %2; the files are stored as %3")
+                                         .arg(family, record, storedText.join(QStringLiteral(", ")))));
+    }
+
+    // The twins the image tables name: each copy and the file it copies.
+    static QVector<QPair<QString, QString>> twinTable()
+    {
+        return {
+            {"Calendar/CalendarNextYear.png", "Calendar/CalendarNextMonth.png"},
+            {"Calendar/CalendarPreYear.png", "Calendar/CalendarPreMonth.png"},
+            {"Calendar/WeekMiddle.png", "Calendar/WeekLeft.png"},
+            {"Calendar/WeekRight.png", "Calendar/WeekLeft.png"},
+            {"ComboBox/HeaderArrowDown.png", "Calendar/HeaderArrowDown.png"},
+            {"Tree/HeaderArrowDown.png", "Calendar/HeaderArrowDown.png"},
+            {"Tree/HeaderArrowUp.png", "Calendar/HeaderArrowUp.png"},
+            {"MultiPageTableView/Drop_down.svg", "ComboBox/down_arrow.svg"},
+            // "the same drawing as Drop_down.svg": kept as a copy of its original
+            {"V3.0Frame/APPFrame/ic_down.svg", "ComboBox/down_arrow.svg"},
+            {"Timeslider/Tab/SideTab.png", "Tab/SideTab.png"},
+            {"Timeslider/Tab/SideTabSel.png", "Tab/SideTabSel.png"},
+            {"Picture/PicsPath_64.svg", "Picture/Pic_64.svg"},
+        };
+    }
+
     void twins_data()
     {
         QTest::addColumn<QString>("copy");
         QTest::addColumn<QString>("original");
         QHash<QString, QString> resourceOf;
         for (const auto &entry : SkinTest::imageInventory())
-            resourceOf.insert(entry.line.source, entry.resourcePath);
-        for (const auto &entry : SkinTest::imageInventory())
-            if (entry.line.isCopy())
-                QTest::newRow(qPrintable(entry.resourcePath)) << entry.resourcePath << resourceOf.value(entry.line.copyOf());
+            resourceOf.insert(entry.line.imagePath(), entry.resourcePath);
+        for (const auto &twin : twinTable())
+            QTest::newRow(qPrintable(twin.first)) << resourceOf.value(twin.first) << resourceOf.value(twin.second);
     }
 
     // A twin reads the same bytes as its original, through the resource system.
@@ -116,10 +271,35 @@ private slots:
     {
         QFETCH(QString, copy);
         QFETCH(QString, original);
-        QVERIFY2(!original.isEmpty(), "the original is not in the inventory");
+        QVERIFY2(!copy.isEmpty() && !original.isEmpty(), "not in the inventory");
         const QByteArray bytes = readAll(copy);
         QVERIFY(!bytes.isEmpty());
         QCOMPARE(bytes, readAll(original));
+    }
+
+    // The inventory copies exactly the files the tables name, each from the
+    // original they name: a copy pointed at another twin of the same bytes
+    // fails here.
+    void inventoryCopiesAreTheTwins()
+    {
+        QHash<QString, QString> expected;
+        for (const auto &twin : twinTable())
+            expected.insert(twin.first, twin.second);
+        QStringList wrong;
+        for (const auto &entry : SkinTest::imageInventory()) {
+            // A high-density build's twins follow their 1x lines; twins()
+            // compares the copies' bytes.
+            if (entry.line.isHighDensity())
+                continue;
+            const QString image = entry.line.imagePath();
+            if (entry.line.isCopy() && expected.value(image) != entry.line.copyOfImagePath())
+                wrong << QStringLiteral("%1: the inventory copies %2, the table names %3")
+                             .arg(image, entry.line.copyOfImagePath(),
+                                  expected.value(image, QStringLiteral("no twin")));
+            else if (!entry.line.isCopy() && expected.contains(image))
+                wrong << QStringLiteral("%1: the table names it a copy of %2, the inventory does not").arg(image, expected.value(image));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     void deviatingPaths_data()

@@ -809,7 +809,8 @@ private slots:
         QCOMPARE(icon.size(), QSize(40, 40));
         for (const QPoint edge : {QPoint(4, 20), QPoint(35, 20), QPoint(20, 4), QPoint(20, 35)}) {
             QVERIFY(qAbs(qAlpha(icon.pixel(edge)) - 178) <= 2);
-            SKIN_COMPARE_COLOUR(QColor(icon.pixel(edge)), QColor(0xCC, 0xCC, 0xCC));
+            // Unpremultiplied at alpha 178, a colour comes back within 1.
+            SKIN_COMPARE_COLOUR(QColor(icon.pixel(edge)), QColor(0xCC, 0xCC, 0xCC), SkinTest::blendedOverPage);
         }
         for (const QPoint clear : {QPoint(3, 20), QPoint(36, 20), QPoint(5, 20), QPoint(20, 6)})
             QCOMPARE(qAlpha(icon.pixel(clear)), 0);

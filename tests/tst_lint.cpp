@@ -63,6 +63,8 @@ const QVector<ExpectedFinding> &brokenFixtureFindings()
         {"declaration without colon", "Declaration.qss:4: error", "\"color #FFFFFF\": Qt skips it"},
         {"unknown pseudo-state", "PseudoState.qss:7: error", "no pseudo-state :hovered"},
         {"unknown sub-control", "SubControl.qss:7: error", "no sub-control ::indicater"},
+        {"unknown property", "CssProperty.qss:5: error", "Qt's style-sheet engine knows no property colour and skips it"},
+        {"contrast below 3:1", "Contrast.qss:5: warning", "text #808080 on #707070 has a contrast ratio of"},
         {"rgb with a fourth value", "ProgressBar.qss:6: warning", "Specified color without alpha value but alpha given"},
         // Qt's scanner stops without a word, in four places of a sheet.
         {"backtick between rules", "Backtick.qss:7: error",
@@ -278,6 +280,58 @@ private slots:
         QVERIFY2(run.standardError.contains(reason), qPrintable(run.standardError));
         QCOMPARE(run.standardError.count(QLatin1Char('\n')), 0);
         QVERIFY2(run.standardOutput.isEmpty(), qPrintable(run.standardOutput));
+    }
+
+    void collectionFindings_data()
+    {
+        QTest::addColumn<QString>("file");      // below the repository: the one copied and edited
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("finding");   // "severity: message" as the lint prints it
+        QTest::newRow("image size")
+            << "inventory/Resources.tsv" << "Images/Button/Button.png\tpng-rgba8\t87x27"
+            << "Images/Button/Button.png\tpng-rgba8\t88x27" << "error: Images/Button/Button.png: is 87x27, its line says 88x27";
+        QTest::newRow("unused image")
+            << "Qss/QuorGUIToolkit/Bar.qss" << "Toolbar/Images/Toolbar/ToolBtnHover.png"
+            << "Button/Images/Button/ButtonHover.png"
+            << "warning: Images/Toolbar/ToolBtnHover.png: no sheet names it and its line does not say the host loads it";
+    }
+
+    // The checks of the collections against the inventory: the skin's own
+    // sheets and list, one of them copied and changed.
+    void collectionFindings()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, finding);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QDir sheets(SkinTest::sourceDir() + QStringLiteral("/Qss/QuorGUIToolkit"));
+        for (const QString &name : sheets.entryList({QStringLiteral("*.qss")}, QDir::Files))
+            QVERIFY(QFile::copy(sheets.filePath(name), folder.filePath(name)));
+        const QString inventory = folder.filePath(QStringLiteral("Resources.tsv"));
+        QVERIFY(QFile::copy(SkinTest::sourceDir() + QStringLiteral("/inventory/Resources.tsv"), inventory));
+        const QStringList arguments = {QStringLiteral("--sheets"), folder.path(), QStringLiteral("--inventory"), inventory};
+        const QStringList before = findingLines(lint(arguments));
+        const QString changed = file.startsWith(QLatin1String("inventory/")) ? inventory : folder.filePath(QFileInfo(file).fileName());
+        QFile edited(changed);
+        QVERIFY(edited.open(QIODevice::ReadOnly));
+        QByteArray text = edited.readAll();
+        edited.close();
+        QVERIFY2(text.count(from.toUtf8()) == 1, qPrintable(from));
+        text.replace(from.toUtf8(), to.toUtf8());
+        QVERIFY(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        edited.write(text);
+        edited.close();
+
+        // Exactly one finding more than the skin's own.
+        const SkinTest::ProgramRun run = lint(arguments);
+        QStringList added = findingLines(run);
+        for (const QString &line : before)
+            added.removeOne(line);
+        QVERIFY2(added.size() == 1 && added.first().contains(QStringLiteral(": ") + finding),
+                 qPrintable(QStringLiteral("expected one new \"%1\", found:\n%2%3").arg(finding, added.join(QLatin1Char('\n')), run.standardError)));
     }
 
     void cleanSheetExitsZero()

@@ -181,8 +181,8 @@ private slots:
 
         const QImage highlighted = sample.render(sample.plain);
         const QColor selected = over(QColor(255, 255, 255, 41), menuBackground);
-        SKIN_COMPARE_COLOUR(pixel(highlighted, plain.right() - 3, plain.center().y()), selected);
-        SKIN_COMPARE_COLOUR(pixel(highlighted, plain.left() + 3, plain.top() + 3), selected);
+        SKIN_COMPARE_COLOUR(pixel(highlighted, plain.right() - 3, plain.center().y()), selected, SkinTest::blendedOverPage);
+        SKIN_COMPARE_COLOUR(pixel(highlighted, plain.left() + 3, plain.top() + 3), selected, SkinTest::blendedOverPage);
         QVERIFY2(SkinTest::countNear(highlighted.copy(plain), itemText, 8) >= 8, "selected text not #E6E6E6");
     }
 
@@ -298,10 +298,10 @@ private slots:
             WidgetStates::pinHover(&row);
         const QImage image = SkinTest::render(&row);
         const QColor background = hovered ? over(QColor(255, 255, 255, 41), SkinTest::backdrop) : SkinTest::backdrop;
-        SKIN_COMPARE_COLOUR(pixel(image, 2, 2), background);
+        SKIN_COMPARE_COLOUR(pixel(image, 2, 2), background, hovered ? SkinTest::blendedOverPage : SkinTest::flatFill);
         const QRect button = row.iconButton()->geometry();
         for (const QPoint &p : {button.topLeft(), button.bottomRight(), QPoint(button.left(), button.center().y())})
-            SKIN_COMPARE_COLOUR(pixel(image, p.x(), p.y()), background);
+            SKIN_COMPARE_COLOUR(pixel(image, p.x(), p.y()), background, hovered ? SkinTest::blendedOverPage : SkinTest::flatFill);
     }
 
     // White 12 px text on the dark plate. The plate's slices are cut 4 px,

@@ -225,7 +225,10 @@ private slots:
     }
 
     // Stored compressed exactly when zlib at level 6 saves at least 70 %,
-    // counting the 4-byte length in front of the stream.
+    // counting the 4-byte length in front of the stream; the stored bytes are
+    // then exactly that compressed form (so a resource compiler run at
+    // another level fails even where the decision does not flip), otherwise
+    // the source's own bytes.
     void storageRule()
     {
         QFETCH(QString, resourcePath);
@@ -243,6 +246,13 @@ private slots:
         QVERIFY(stored == QResource::NoCompression || stored == QResource::ZlibCompression);
         QCOMPARE(stored == QResource::ZlibCompression, expectCompressed);
         QCOMPARE(resource.uncompressedSize(), qint64(data.size()));
+        const QByteArray storedBytes(reinterpret_cast<const char *>(resource.data()), int(resource.size()));
+        if (expectCompressed)
+            QVERIFY2(storedBytes == qCompress(data, 6),
+                     qPrintable(QStringLiteral("%1: %2 stored bytes differ from the %3 of zlib at level 6")
+                                    .arg(resourcePath).arg(storedBytes.size()).arg(qCompress(data, 6).size())));
+        else
+            QVERIFY2(storedBytes == data, qPrintable(resourcePath + QStringLiteral(": stored bytes differ from the source")));
     }
 
     // The collection descriptions list every file of the tree and nothing else.

@@ -551,16 +551,16 @@ private slots:
         const int beside = bar.right() + 20;
         QVERIFY(beside < image.width() - 2);
         SKIN_COMPARE_COLOUR(pixel(image, beside, paneTop - 1), SkinTest::backdrop);
-        SKIN_COMPARE_COLOUR(pixel(image, beside, paneTop), border);
-        SKIN_COMPARE_COLOUR(pixel(image, beside, paneTop + 1), border);
+        SKIN_COMPARE_COLOUR(pixel(image, beside, paneTop), border, SkinTest::blendedOverPage);
+        SKIN_COMPARE_COLOUR(pixel(image, beside, paneTop + 1), border, SkinTest::blendedOverPage);
         SKIN_COMPARE_COLOUR(pixel(image, beside, paneTop + 2), paneBackground);
         // Over the bar the bar is drawn, down to its last row.
         SKIN_COMPARE_COLOUR(pixel(image, bar.center().x(), paneTop), pixel(image, bar.center().x(), paneTop - 5));
         const int middle = (paneTop + image.height()) / 2;
         for (int x : {0, 1, image.width() - 2, image.width() - 1})
-            SKIN_COMPARE_COLOUR(pixel(image, x, middle), border);
+            SKIN_COMPARE_COLOUR(pixel(image, x, middle), border, SkinTest::blendedOverPage);
         for (int y : {image.height() - 2, image.height() - 1})
-            SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, y), border);
+            SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, y), border, SkinTest::blendedOverPage);
         for (int x : {2, image.width() / 2, image.width() - 3})
             SKIN_COMPARE_COLOUR(pixel(image, x, middle), paneBackground);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, image.height() - 3), paneBackground);

@@ -616,9 +616,9 @@ private slots:
         // Qt draws the plate's outer rim at half strength.
         const QColor plate = underPlate(bars.multi->topBackground(), plateAlpha / 2);
         for (int x = 2; x < size.width() - 2; ++x)
-            SKIN_COMPARE_COLOUR(pixel(actual, x, 0), plate);
+            SKIN_COMPARE_COLOUR(pixel(actual, x, 0), plate, SkinTest::blendedOverPage);
         for (int y = 2; y < size.height() - 2; ++y)
-            SKIN_COMPARE_COLOUR(pixel(actual, 0, y), plate);
+            SKIN_COMPARE_COLOUR(pixel(actual, 0, y), plate, SkinTest::blendedOverPage);
     }
 
     // Under the time bar's sheet alone the filter picture shows whole.

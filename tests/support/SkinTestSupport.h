@@ -97,12 +97,30 @@ bool sameImage(const QImage &a, const QImage &b, int tolerance = 6);
 
 } // namespace SkinTest
 
-// QCOMPARE-like check of a colour with a tolerance, naming both colours.
-#define SKIN_COMPARE_COLOUR(actual, expected)                                                    \
+namespace SkinTest {
+// How far a rendered colour may lie from the one a test expects, by kind:
+// a flat fill the skin's sheet sets (or a picture's flat colour shown 1:1)
+// comes out exactly; a colour blended over the page (a translucent sheet
+// colour over the backdrop) within 1 per channel, where Qt's blending rounds
+// differently from the test's own compositing.
+constexpr int flatFill = 0;
+constexpr int blendedOverPage = 1;
+} // namespace SkinTest
+
+// QCOMPARE-like check of a colour, naming both colours: exactly, or within
+// the tolerance given as a third argument.
+#define SKIN_COMPARE_COLOUR_WITHIN(actual, expected, tolerance)                                  \
     do {                                                                                         \
         const QColor skinActual_ = (actual);                                                     \
         const QColor skinExpected_ = (expected);                                                 \
-        if (!SkinTest::near(skinActual_, skinExpected_))                                         \
-            QFAIL(qPrintable(QStringLiteral("colour %1, expected %2")                            \
-                                 .arg(SkinTest::describe(skinActual_), SkinTest::describe(skinExpected_)))); \
+        const int skinTolerance_ = (tolerance);                                                  \
+        if (!SkinTest::near(skinActual_, skinExpected_, skinTolerance_))                         \
+            QFAIL(qPrintable(QStringLiteral("colour %1, expected %2 (within %3)")                \
+                                 .arg(SkinTest::describe(skinActual_), SkinTest::describe(skinExpected_)) \
+                                 .arg(skinTolerance_)));                                         \
     } while (false)
+#define SKIN_COMPARE_COLOUR_2(actual, expected) SKIN_COMPARE_COLOUR_WITHIN(actual, expected, SkinTest::flatFill)
+#define SKIN_COMPARE_COLOUR_3(actual, expected, tolerance) SKIN_COMPARE_COLOUR_WITHIN(actual, expected, tolerance)
+#define SKIN_COMPARE_COLOUR_PICK(_1, _2, _3, name, ...) name
+#define SKIN_COMPARE_COLOUR(...) \
+    SKIN_COMPARE_COLOUR_PICK(__VA_ARGS__, SKIN_COMPARE_COLOUR_3, SKIN_COMPARE_COLOUR_2, unused)(__VA_ARGS__)
