@@ -7,7 +7,11 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <thread>
 #include <vector>
 
 namespace Artwork {
@@ -111,38 +115,52 @@ void appendBigEndian(QByteArray *out, quint32 value)
 }
 
 // A PNG file taken apart around its image data: the chunks before the first
-// IDAT, the IDAT payloads joined, and the chunks after the last one.
+// IDAT (signature included), the IDAT payloads joined, and the chunks after
+// the last one.
 struct PngChunks
 {
-    QByteArray before;  // signature included
+    QByteArray before;
     QByteArray imageData;
     QByteArray after;
 };
 
+// Takes apart a file libpng has just written. Refuses anything but one run of
+// IDAT chunks followed by exactly one IEND, the last bytes of the file.
 bool splitChunks(const QByteArray &file, PngChunks *chunks)
 {
-    int at = 8;
-    bool seenData = false;
+    *chunks = PngChunks();
+    if (file.size() < 8)
+        return false;
     chunks->before = file.left(8);
-    while (at + 12 <= file.size()) {
+    enum { BeforeData, InData, AfterData } where = BeforeData;
+    int at = 8;
+    bool ended = false;
+    while (!ended && at + 12 <= file.size()) {
         const quint32 length = readBigEndian(file.constData() + at);
         if (length > quint32(file.size() - at - 12))
             return false;
         const QByteArray type = file.mid(at + 4, 4);
         const QByteArray whole = file.mid(at, int(length) + 12);
         if (type == "IDAT") {
+            if (where == AfterData)
+                return false;
             chunks->imageData += file.mid(at + 8, int(length));
-            seenData = true;
+            where = InData;
         } else {
-            (seenData ? chunks->after : chunks->before) += whole;
+            if (where == InData)
+                where = AfterData;
+            (where == AfterData ? chunks->after : chunks->before) += whole;
+            ended = type == "IEND";
         }
         at += int(length) + 12;
     }
-    return seenData && at == file.size();
+    return where == AfterData && ended && at == file.size();
 }
 
+// Inflates one zlib stream that must fill `stream` exactly.
 bool inflateAll(const QByteArray &stream, std::vector<unsigned char> *out)
 {
+    out->clear();
     z_stream z = {};
     if (inflateInit(&z) != Z_OK)
         return false;
@@ -156,16 +174,18 @@ bool inflateAll(const QByteArray &stream, std::vector<unsigned char> *out)
         status = inflate(&z, Z_NO_FLUSH);
         out->insert(out->end(), buffer, buffer + (sizeof buffer - z.avail_out));
     }
+    const bool whole = status == Z_STREAM_END && z.avail_in == 0;
     inflateEnd(&z);
-    return status == Z_STREAM_END;
+    return whole;
 }
 
-QByteArray zopfliDeflate(const std::vector<unsigned char> &data, const PngCompression &options)
+QByteArray zopfliDeflate(const std::vector<unsigned char> &data, int iterations, int blockSplittingMax)
 {
     ZopfliOptions zopfli;
     ZopfliInitOptions(&zopfli);
-    zopfli.numiterations = options.iterations;
-    zopfli.blocksplittingmax = options.blockSplittingMax;
+    zopfli.numiterations = iterations;
+    zopfli.blocksplitting = blockSplittingMax >= 0;
+    zopfli.blocksplittingmax = qMax(0, blockSplittingMax);
     unsigned char *compressed = nullptr;
     size_t size = 0;
     ZopfliCompress(&zopfli, ZOPFLI_FORMAT_ZLIB, data.data(), data.size(), &compressed, &size);
@@ -182,6 +202,12 @@ QByteArray withImageData(const PngChunks &chunks, const QByteArray &stream)
     file += typed;
     appendBigEndian(&file, quint32(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size()))));
     return file + chunks.after;
+}
+
+int bytesPerPixel(const PngFormat &format)
+{
+    const int samples = format.colourType == PngColourType::Rgba ? 4 : format.colourType == PngColourType::Rgb ? 3 : 1;
+    return qMax(1, format.bitDepth * samples / 8);
 }
 
 // The bytes a row's filter of `type` makes (the filter byte first).
@@ -212,30 +238,23 @@ std::vector<unsigned char> filteredRow(int type, const std::vector<png_byte> &ro
     return result;
 }
 
-// Brute force, row by row: each row takes the filter whose bytes, after the
-// rows already chosen, deflate smallest (zlib at level 9 over a window of
-// the last 32 KiB, which is all deflate can refer back to).
-std::vector<unsigned char> bruteForceFiltered(const PngRows &picture)
+// Each row takes the filter whose bytes score lowest; `score` sees the rows
+// chosen so far and the candidate row.
+std::vector<unsigned char> filteredRowByRow(
+    const PngRows &picture,
+    const std::function<double(const std::vector<unsigned char> &chosen, const std::vector<unsigned char> &row)> &score)
 {
-    const int bitsPerPixel = picture.format.bitDepth
-                             * (picture.format.colourType == PngColourType::Rgba ? 4
-                                : picture.format.colourType == PngColourType::Rgb ? 3 : 1);
-    const int bytesPerPixel = qMax(1, bitsPerPixel / 8);
+    const int step = bytesPerPixel(picture.format);
     std::vector<unsigned char> chosen;
     for (size_t y = 0; y < picture.rows.size(); ++y) {
         const std::vector<png_byte> *above = y ? &picture.rows[y - 1] : nullptr;
         std::vector<unsigned char> best;
-        uLong bestSize = ~uLong(0);
+        double bestScore = 0;
         for (int type = 0; type <= 4; ++type) {
-            std::vector<unsigned char> candidate = filteredRow(type, picture.rows[y], above, bytesPerPixel);
-            const size_t windowStart = chosen.size() > 32768 ? chosen.size() - 32768 : 0;
-            std::vector<unsigned char> trial(chosen.begin() + long(windowStart), chosen.end());
-            trial.insert(trial.end(), candidate.begin(), candidate.end());
-            uLongf size = compressBound(uLong(trial.size()));
-            std::vector<Bytef> packed(size);
-            compress2(packed.data(), &size, trial.data(), uLong(trial.size()), 9);
-            if (size < bestSize) {
-                bestSize = size;
+            std::vector<unsigned char> candidate = filteredRow(type, picture.rows[y], above, step);
+            const double candidateScore = score(chosen, candidate);
+            if (best.empty() || candidateScore < bestScore) {
+                bestScore = candidateScore;
                 best = std::move(candidate);
             }
         }
@@ -244,34 +263,115 @@ std::vector<unsigned char> bruteForceFiltered(const PngRows &picture)
     return chosen;
 }
 
-// Tries every filter strategy (each fixed filter, libpng's minimum sum, and
-// for files without interlacing brute force), deflates each with zopfli, and
-// keeps the smallest file. Chunks, pixels and their order stay libpng's.
+// Brute force: the bytes that, after the rows already chosen, deflate
+// smallest (zlib at level 9 over a window of the last 32 KiB, which is all
+// deflate can refer back to).
+double deflatedSizeAfter(const std::vector<unsigned char> &chosen, const std::vector<unsigned char> &row)
+{
+    const size_t windowStart = chosen.size() > 32768 ? chosen.size() - 32768 : 0;
+    std::vector<unsigned char> trial(chosen.begin() + long(windowStart), chosen.end());
+    trial.insert(trial.end(), row.begin(), row.end());
+    uLongf size = compressBound(uLong(trial.size()));
+    std::vector<Bytef> packed(size);
+    compress2(packed.data(), &size, trial.data(), uLong(trial.size()), 9);
+    return double(size);
+}
+
+// Brute force on each row alone: the bytes that deflate smallest by
+// themselves. Often better than the above on small pictures, where zlib's
+// greedy matches over the rows before mislead it.
+double deflatedSizeAlone(const std::vector<unsigned char> &, const std::vector<unsigned char> &row)
+{
+    return deflatedSizeAfter({}, row);
+}
+
+// The row's bytes' Shannon entropy, in bits.
+double rowEntropy(const std::vector<unsigned char> &, const std::vector<unsigned char> &row)
+{
+    int counts[256] = {};
+    for (const unsigned char byte : row)
+        ++counts[byte];
+    double bits = 0;
+    for (const int count : counts)
+        if (count)
+            bits -= count * std::log2(double(count) / double(row.size()));
+    return bits;
+}
+
+// Tries every filter strategy: each fixed filter and libpng's minimum sum
+// (libpng filters, also every pass of an interlaced file), and for files
+// without interlacing row-by-row entropy and two kinds of brute force. Each
+// candidate's rows are deflated by zopfli, the smallest few again with other
+// block splitting settings, and the smallest file is kept. Chunks, pixels
+// and their order stay libpng's.
 bool encodePreparedPng(const PngRows &picture, const PngCompression &options, QByteArray *out, QString *error)
 {
     const int strategies[] = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH,
                               PNG_ALL_FILTERS};
-    QByteArray best;
+    std::vector<std::vector<unsigned char>> candidates;
     PngChunks chunks;
     for (const int filters : strategies) {
         QByteArray file;
         if (!writeWithLibpng(picture, filters, &file, error))
             return false;
+        PngChunks written;
         std::vector<unsigned char> filtered;
-        if (!splitChunks(file, &chunks) || !inflateAll(chunks.imageData, &filtered)) {
-            *error = QStringLiteral("libpng wrote image data this encoder cannot read back");
+        if (!splitChunks(file, &written) || !inflateAll(written.imageData, &filtered)) {
+            *error = QStringLiteral("libpng wrote a file this encoder cannot take apart");
             return false;
         }
-        const QByteArray candidate = withImageData(chunks, zopfliDeflate(filtered, options));
-        if (best.isEmpty() || candidate.size() < best.size())
-            best = candidate;
+        if (candidates.empty())
+            chunks = written;
+        else if (written.before != chunks.before || written.after != chunks.after) {
+            *error = QStringLiteral("libpng wrote other chunks for another filter");
+            return false;
+        }
+        candidates.push_back(std::move(filtered));
     }
     if (!picture.format.interlaced) {
-        const QByteArray candidate = withImageData(chunks, zopfliDeflate(bruteForceFiltered(picture), options));
-        if (candidate.size() < best.size())
-            best = candidate;
+        candidates.push_back(filteredRowByRow(picture, rowEntropy));
+        candidates.push_back(filteredRowByRow(picture, deflatedSizeAfter));
+        candidates.push_back(filteredRowByRow(picture, deflatedSizeAlone));
     }
-    *out = best;
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+
+    // Every candidate deflated at once, each on its own thread; then the
+    // smallest few again with each other block splitting setting.
+    struct Trial
+    {
+        const std::vector<unsigned char> *rows;
+        int blockSplittingMax;
+        QByteArray stream;
+    };
+    auto deflateAll = [&](std::vector<Trial> &trials) {
+        std::vector<std::thread> threads;
+        for (Trial &trial : trials)
+            threads.emplace_back([&trial, &options] {
+                trial.stream = zopfliDeflate(*trial.rows, options.iterations, trial.blockSplittingMax);
+            });
+        for (std::thread &thread : threads)
+            thread.join();
+    };
+    auto smaller = [](const Trial &a, const Trial &b) {
+        if (a.stream.size() != b.stream.size())
+            return a.stream.size() < b.stream.size();
+        return *a.rows != *b.rows ? *a.rows < *b.rows : a.blockSplittingMax < b.blockSplittingMax;
+    };
+    std::vector<Trial> trials;
+    for (const auto &rows : candidates)
+        trials.push_back({&rows, options.blockSplittingMax, {}});
+    deflateAll(trials);
+    std::sort(trials.begin(), trials.end(), smaller);
+    std::vector<Trial> retrials;
+    for (size_t k = 0; k < trials.size() && k < size_t(options.retriedStrategies); ++k)
+        for (const int splitting : options.otherBlockSplitting)
+            if (splitting != options.blockSplittingMax)
+                retrials.push_back({trials[k].rows, splitting, {}});
+    deflateAll(retrials);
+    trials.insert(trials.end(), retrials.begin(), retrials.end());
+    std::sort(trials.begin(), trials.end(), smaller);
+    *out = withImageData(chunks, trials.front().stream);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 namespace Artwork {
 
 // The fields of a PNG file's IHDR chunk that the image tables fix.
@@ -18,17 +20,21 @@ struct PngHeader
     bool interlaced = false;
 };
 
-// How hard the PNG encoder deflates: zopfli's iterations and block splits
-// (0: no limit). The defaults are the generator's; the benchmark's floor asks
-// for much more.
+// How hard the PNG encoder deflates: zopfli's iterations and its block
+// splitting (the most blocks it splits into, 0 for no limit, -1 for no
+// splitting). The smallest `retriedStrategies` filter strategies are deflated
+// again with each of `otherBlockSplitting`.
 struct PngCompression
 {
-    int iterations = 15;
+    int iterations = 60;
     int blockSplittingMax = 15;
+    int retriedStrategies = 2;
+    std::vector<int> otherBlockSplitting = {0, -1};
 };
 
 // Encodes `image` with libpng in exactly the given format, its image data
-// deflated by zopfli after the smallest of the filter strategies. Fails (with a
+// deflated by zopfli after the smallest of the filter strategies. The bytes
+// depend on the picture, the format and the options only. Fails (with a
 // reason) when the picture cannot be stored losslessly in that format: alpha in
 // an RGB file, or more colours than an indexed file of that depth holds.
 bool encodePng(const QImage &image, const PngFormat &format, QByteArray *out, QString *error,
