@@ -102,14 +102,14 @@ int largestDifference(const QImage &a, const QImage &b, QPoint *where)
     return largest;
 }
 
-QString checkDrawnPng(const Recipe &recipe, const QByteArray &committed, int tolerance)
+QString checkDrawnPng(const Recipe &recipe, int scale, const QByteArray &committed, int tolerance)
 {
     QImage committedImage;
     PngHeader header;
     QString error;
     if (!decodePng(committed, &committedImage, &header, &error))
         return error;
-    const QImage drawn = recipe.draw().convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = recipe.render(scale).convertToFormat(QImage::Format_ARGB32);
     if (drawn.size() != committedImage.size())
         return QStringLiteral("committed file is %1, the recipe draws %2")
             .arg(sizeText(committedImage.size()), sizeText(drawn.size()));
@@ -119,6 +119,13 @@ QString checkDrawnPng(const Recipe &recipe, const QByteArray &committed, int tol
         return QStringLiteral("pixel (%1, %2) differs by %3 from what the recipe draws")
             .arg(where.x()).arg(where.y()).arg(difference);
     return {};
+}
+
+// "Family/NAME.png" for "Family/NAME@2x.png".
+QString oneXName(const QString &highDensityName)
+{
+    QString name = highDensityName;
+    return name.replace(QLatin1String("@2x.png"), QLatin1String(".png"));
 }
 
 QString checkDrawnGif(const Recipe &recipe, const QByteArray &committed)
@@ -162,7 +169,8 @@ QStringList checkTree(const CheckOptions &options)
     for (const Inventory::RowColour &line : Inventory::rowColours())
         coloursByImage[line.image].append(line);
 
-    const QVector<Inventory::Entry> &entries = Inventory::resources();
+    // Every 1x file and its @2x twin.
+    const QVector<Inventory::Entry> entries = Inventory::allFiles();
     QSet<QString> listed;
     QSet<QString> unread;  // named once, and read by no later check
     for (const Inventory::Entry &entry : entries) {
@@ -193,12 +201,15 @@ QStringList checkTree(const CheckOptions &options)
             if (!readFile(twinFile, &twin) || twin != data)
                 problem = QStringLiteral("not a byte copy of %1").arg(entry.copyOf());
         } else if (problem.isEmpty() && entry.isDrawn()) {
-            const Recipe *recipe = recipeByPath.value(name);
-            problem = recipe->isGif() ? checkDrawnGif(*recipe, data) : checkDrawnPng(*recipe, data, options.tolerance);
+            const QString recipePath = entry.isHighDensity() ? oneXName(name) : name;
+            const Recipe *recipe = recipeByPath.value(recipePath);
+            problem = recipe->isGif() ? checkDrawnGif(*recipe, data)
+                                      : checkDrawnPng(*recipe, entry.scale, data, options.tolerance);
         }
         if (!problem.isEmpty())
             problems << name + QStringLiteral(": ") + problem;
-        const auto lines = coloursByImage.value(name);
+        // A @2x picture shows its row's colours as its 1x picture does.
+        const auto lines = coloursByImage.value(entry.isHighDensity() ? oneXName(name) : name);
         if (!lines.isEmpty())
             problems << checkRowColours(entry, file, lines);
     }

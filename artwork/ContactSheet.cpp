@@ -21,7 +21,7 @@ namespace {
 const int plateSide = 320;   // largest side of an enlarged picture
 const int cellWidth = 360;
 const int labelHeight = 44;
-const int columns = 3;
+const int columns = 3;  // two at scale 2: each PNG beside its twin
 struct Plate
 {
     QString title;
@@ -51,6 +51,32 @@ QImage enlarge(const QImage &image)
         return image.scaled(plateSide, plateSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const int scale = scaleFor(image.size());
     return image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// A PNG and its @2x twin side by side: the 1x by an even whole factor, the
+// twin by half of it, so both show the same logical size.
+QVector<Plate> twinPlates(const QString &path, const QString &name, const QString &twinPath)
+{
+    QVector<Plate> plates;
+    for (const QString &file : {path, twinPath}) {
+        QFile input(file);
+        QImage image;
+        PngHeader header;
+        QString error;
+        const QByteArray data = input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+        if (!pngSizeAllowed(data, &error) || !decodePng(data, &image, &header, &error)) {
+            plates.append({QFileInfo(file).fileName(), error.isEmpty() ? QStringLiteral("cannot read") : error, QImage()});
+            continue;
+        }
+        const bool twin = file == twinPath;
+        const QSize logical = twin ? image.size() / 2 : image.size();
+        int factor = std::max(2, scaleFor(logical) & ~1);
+        QImage shown = std::max(logical.width(), logical.height()) * factor > plateSide
+                           ? image.scaled(plateSide, plateSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                           : image.scaled(logical * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        plates.append({twin ? QFileInfo(twinPath).fileName() : name, pngDetail(header), shown});
+    }
+    return plates;
 }
 
 QVector<Plate> platesFor(const QString &path, const QString &name)
@@ -144,21 +170,36 @@ bool isFamilyFolder(const QString &imagesDir, const QString &family, QString *er
     return true;
 }
 
-bool renderContactSheet(const QString &imagesDir, const QString &family, const QString &outFile, QString *error)
+bool renderContactSheet(const QString &imagesDir, const QString &family, const QString &outFile, QString *error,
+                        int scale)
 {
+    const int columns = scale == 2 ? 2 : Artwork::columns;
     if (!isFamilyFolder(imagesDir, family, error))
         return false;
     const QDir familyDir(imagesDir + QLatin1Char('/') + family);
     QStringList files;
     QDirIterator it(familyDir.path(), {QStringLiteral("*.png"), QStringLiteral("*.svg"), QStringLiteral("*.gif")},
                     QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(familyDir.relativeFilePath(it.next()));
+    while (it.hasNext()) {
+        const QString name = familyDir.relativeFilePath(it.next());
+        if (!name.endsWith(QLatin1String("@2x.png")))
+            files.append(name);
+    }
     std::sort(files.begin(), files.end());
 
     QVector<Plate> plates;
-    for (const QString &name : files)
-        plates += platesFor(familyDir.filePath(name), name);
+    for (const QString &name : files) {
+        const QString twin = familyDir.filePath(name.chopped(4) + QStringLiteral("@2x.png"));
+        if (scale == 2 && name.endsWith(QLatin1String(".png")) && QFileInfo::exists(twin))
+            plates += twinPlates(familyDir.filePath(name), name, twin);
+        else if (scale != 2) {
+            plates += platesFor(familyDir.filePath(name), name);
+        } else {
+            // A picture without a twin takes a row of its own.
+            for (const Plate &plate : platesFor(familyDir.filePath(name), name))
+                plates += {plate, Plate{}};
+        }
+    }
 
     const int rowHeight = plateSide + labelHeight + 16;
     const int rows = (plates.size() + columns - 1) / columns;

@@ -12,6 +12,9 @@ bool isFamilyFolder(const QString &imagesDir, const QString &family, QString *er
 // a checkerboard with its name, size and encoding, into one PNG for review.
 // A picture whose header claims more than 4096 pixels on a side is named,
 // not decoded; the sheet is never written through a symbolic link.
-bool renderContactSheet(const QString &imagesDir, const QString &family, const QString &outFile, QString *error);
+// At `scale` 2 each PNG's @2x twin stands beside it at the same logical size,
+// each device pixel of the twin half as large; at 1 the twins are left out.
+bool renderContactSheet(const QString &imagesDir, const QString &family, const QString &outFile, QString *error,
+                        int scale = 1);
 
 } // namespace Artwork

@@ -1,6 +1,7 @@
 #include "Recipe.h"
 
 #include "Inventory.h"
+#include "Paint.h"
 
 #include <QHash>
 
@@ -10,6 +11,12 @@ QVector<Recipe> &recipes()
 {
     static QVector<Recipe> all;
     return all;
+}
+
+QImage Recipe::render(int scale) const
+{
+    const DrawingScale drawingAt(scale);
+    return draw();
 }
 
 FamilyRegistration::FamilyRegistration(QVector<Recipe> familyRecipes)

@@ -57,7 +57,8 @@ struct Recipe
     QString family;  // image family directory below Images/
     QString file;    // path inside the family directory
 
-    std::function<QImage()> draw;           // PNG: an ARGB32 picture of `size`
+    std::function<QImage()> draw;           // PNG: an ARGB32 picture of `size`, drawn on
+                                            // canvases of the current drawing scale
     std::function<GifAnimation()> animate;  // GIF
 
     // Taken from the inventory when the program starts.
@@ -65,6 +66,9 @@ struct Recipe
     PngFormat png;
 
     QString relativePath() const { return family + QLatin1Char('/') + file; }
+    // The PNG drawn at a device scale: 1 for NAME.png, 2 for NAME@2x.png,
+    // `size` times the scale.
+    QImage render(int scale) const;
     bool isGif() const { return bool(animate); }
 };
 

@@ -47,16 +47,17 @@ bool readFile(const QString &path, QByteArray *data)
 }
 
 
-// The bytes a drawn or animated recipe produces.
-bool produce(const Recipe &recipe, QByteArray *data, QString *error)
+// The bytes a drawn or animated recipe produces at a device scale (1, or 2
+// for the @2x twin; GIFs have no @2x).
+bool produce(const Recipe &recipe, int scale, QByteArray *data, QString *error)
 {
     if (recipe.isGif())
         return encodeGif(recipe.animate(), data, error);
-    const QImage image = recipe.draw();
-    if (image.size() != recipe.size) {
+    const QImage image = recipe.render(scale);
+    if (image.size() != recipe.size * scale) {
         *error = QStringLiteral("drawn at %1 x %2, listed as %3 x %4")
                      .arg(image.width()).arg(image.height())
-                     .arg(recipe.size.width()).arg(recipe.size.height());
+                     .arg(recipe.size.width() * scale).arg(recipe.size.height() * scale);
         return false;
     }
     return encodePng(image, recipe.png, data, error);
@@ -87,8 +88,8 @@ QStringList inventoryFamilies()
     return families;
 }
 
-// Draws every listed PNG and GIF, copies the twins, and writes the collection
-// descriptions, all below `imagesDir`. Limited to some families, it writes
+// Draws every listed PNG (at 1x and its @2x twin) and GIF, copies the twins,
+// and writes the collection descriptions, all below `imagesDir`. Limited to some families, it writes
 // only theirs. The sheets' collection description lies in the source tree:
 // it is written only when the whole source image tree is generated.
 int generate(const QString &imagesDir, const QString &sourceDir, const QStringList &families)
@@ -102,10 +103,19 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
     int written = 0;
     // Encoding tries many filter strategies under zopfli: draw and encode on
     // every core, then write in recipe order.
-    QVector<const Recipe *> chosen;
+    struct Job
+    {
+        const Recipe *recipe;
+        int scale;
+        QString path;
+    };
+    QVector<Job> chosen;
     for (const Recipe &recipe : recipes())
-        if (selected(recipe.relativePath(), families))
-            chosen.append(&recipe);
+        if (selected(recipe.relativePath(), families)) {
+            chosen.append({&recipe, 1, recipe.relativePath()});
+            if (!recipe.isGif())
+                chosen.append({&recipe, 2, Inventory::highDensityName(recipe.relativePath())});
+        }
     QVector<QByteArray> encoded(chosen.size());
     QVector<QString> errors(chosen.size());
     std::atomic<int> next{0};
@@ -113,12 +123,12 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
     for (unsigned i = 0; i < qMax(1u, std::thread::hardware_concurrency()); ++i)
         workers.emplace_back([&] {
             for (int k = next++; k < chosen.size(); k = next++)
-                produce(*chosen[k], &encoded[k], &errors[k]);
+                produce(*chosen[k].recipe, chosen[k].scale, &encoded[k], &errors[k]);
         });
     for (std::thread &worker : workers)
         worker.join();
     for (int k = 0; k < chosen.size(); ++k) {
-        const QString path = chosen[k]->relativePath();
+        const QString &path = chosen[k].path;
         QString error;
         if (!errors[k].isEmpty())
             problems << path + QStringLiteral(": ") + errors[k];
@@ -128,7 +138,7 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
             ++written;
     }
     // Copies after the drawn files, so that they take their twins' new bytes.
-    const QVector<Inventory::Entry> &entries = Inventory::resources();
+    const QVector<Inventory::Entry> entries = Inventory::allFiles();
     for (const Inventory::Entry &entry : entries) {
         if (!entry.isCopy() || !selected(entry.imagePath(), families))
             continue;
@@ -163,7 +173,7 @@ int check(const CheckOptions &options)
 {
     const QStringList problems = checkTree(options);
     if (problems.isEmpty())
-        out() << "all " << Inventory::resources().size() << " listed files match the inventory, the recipes and the colour and shape tables" << Qt::endl;
+        out() << "all " << Inventory::allFiles().size() << " listed files match the inventory, the recipes and the colour and shape tables" << Qt::endl;
     else
         err() << problems.size() << " problems" << Qt::endl;
     return reportProblems(problems);
@@ -214,7 +224,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption toleranceOption(QStringLiteral("tolerance"),
                                              QStringLiteral("Largest per-channel difference check accepts."),
                                              QStringLiteral("steps"), QStringLiteral("0"));
-    parser.addOptions({imagesOption, familyOption, outOption, toleranceOption});
+    const QCommandLineOption scaleOption(QStringLiteral("scale"),
+                                         QStringLiteral("contact-sheet: 2 shows each PNG beside its @2x twin."),
+                                         QStringLiteral("1|2"), QStringLiteral("1"));
+    parser.addOptions({imagesOption, familyOption, outOption, toleranceOption, scaleOption});
     QString reason;
     if (!Arguments::parse(parser, arguments, 1, &reason))
         return usage(reason);
@@ -251,7 +264,10 @@ int main(int argc, char *argv[])
         QString error;
         if (!isFamilyFolder(imagesDir, parser.value(familyOption), &error))
             return usage(error);
-        if (!renderContactSheet(imagesDir, parser.value(familyOption), parser.value(outOption), &error)) {
+        const QString scale = parser.value(scaleOption);
+        if (scale != QLatin1String("1") && scale != QLatin1String("2"))
+            return usage(QStringLiteral("--scale takes 1 or 2, not '%1'").arg(scale));
+        if (!renderContactSheet(imagesDir, parser.value(familyOption), parser.value(outOption), &error, scale.toInt())) {
             err() << "corveth-artwork: " << error << Qt::endl;
             return 2;
         }

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPixmapCache>
 #include <QPluginLoader>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -347,14 +348,72 @@ void measureGrowth(const QString &skin, int runs)
            *std::max_element(growths.begin(), growths.end()) / 100.0);
 }
 
+// ---- High density ----------------------------------------------------------
+
+// The high-density build's plugin against this build's, in a process at
+// device pixel ratio 2 (where the engine reads the @2x pictures): the load
+// cycle, and every family's widgets styled, polished and painted once.
+// The median of `runs` measurements of `work`, in microseconds.
+double medianMicroseconds(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(microsecondsOf(work));
+    return median(times);
+}
+
+void measureHighDensity(const QString &highDensityPlugin, int runs)
+{
+    const QString plain = QStringLiteral(CORVETH_PLUGIN_FILE);
+    for (int i = 0; i < 5; ++i) {
+        loadCycle(plain, true);
+        loadCycle(highDensityPlugin, true);
+    }
+    const double plainCycle = medianMicroseconds(runs * 5, [&] { loadCycle(plain, true); });
+    const double denseCycle = medianMicroseconds(runs * 5, [&] { loadCycle(highDensityPlugin, true); });
+    report(QStringLiteral("high density: load, read a sheet and an image"), denseCycle / plainCycle,
+           QStringLiteral("the default build's plugin"),
+           microseconds(denseCycle) + QStringLiteral(" / ") + microseconds(plainCycle));
+    auto styleAndPaint = [runs](const QString &file) {
+        SkinHost host;
+        QString error;
+        if (!host.load(file, &error))
+            qFatal("%s", qPrintable(error));
+        const QString sheet = SkinHost::combinedStyleSheet();
+        const QVector<Gallery::Page> pages = Gallery::pages();
+        return medianMicroseconds(runs, [&] {
+            QPixmapCache::clear();
+            auto *all = new QWidget;
+            auto *layout = new QVBoxLayout(all);
+            for (const Gallery::Page &page : pages)
+                layout->addWidget(page.build());
+            all->resize(all->sizeHint());
+            qApp->setStyleSheet(sheet);
+            polishAll(all);
+            QImage target(all->size() * 2, QImage::Format_ARGB32_Premultiplied);
+            target.setDevicePixelRatio(2);
+            all->render(&target);
+            delete all;
+            qApp->setStyleSheet(QString());
+        });
+    };
+    const double plainStyling = styleAndPaint(plain);
+    const double denseStyling = styleAndPaint(highDensityPlugin);
+    report(QStringLiteral("high density: every family styled and painted at ratio 2"), denseStyling / plainStyling,
+           QStringLiteral("the default build's plugin at ratio 2"),
+           microseconds(denseStyling) + QStringLiteral(" / ") + microseconds(plainStyling));
+}
+
 // ---- Resource payload ------------------------------------------------------
 
 void measurePayload()
 {
     QHash<QString, qint64> bytesByFormat;
     const QString root = Inventory::sourceDir() + QLatin1Char('/');
-    for (const Inventory::Entry &entry : Inventory::resources()) {
-        const QString kind = entry.isSheet() ? QStringLiteral("sheets") : entry.format.section(QLatin1Char('-'), 0, 0);
+    // The high-density build's payload as well: its @2x twins under "png@2x".
+    for (const Inventory::Entry &entry : Inventory::servedResources(true)) {
+        const QString kind = entry.isSheet() ? QStringLiteral("sheets") : entry.format.section(QLatin1Char('-'), 0, 0)
+            + (entry.isHighDensity() ? QStringLiteral("@2x") : QString());
         bytesByFormat[kind] += QFile(root + entry.source).size();
     }
     qint64 total = 0;
@@ -364,7 +423,7 @@ void measurePayload()
     kinds.sort();
     for (const QString &kind : kinds)
         report(QStringLiteral("payload: %1").arg(kind), double(bytesByFormat[kind]) / total,
-               QStringLiteral("all %1 bytes of the collections' sources").arg(total),
+               QStringLiteral("all %1 bytes of the high-density build's collections").arg(total),
                QStringLiteral("%1 bytes").arg(bytesByFormat[kind]));
 }
 
@@ -465,6 +524,12 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // --high-density FILE measures at device pixel ratio 2, as a high-density
+    // host draws; the ratio is fixed before the application starts.
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--high-density") == 0 || qstrncmp(argv[i], "--high-density=", 15) == 0) {
+            SkinHost::prepareHighDensity("2");
+        }
     QApplication app(argc, argv);
     SkinHost::prepareOffscreenRendering();
     QCommandLineParser parser;
@@ -484,7 +549,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption jobsOption(QStringLiteral("jobs"), QStringLiteral("Files measured at once for the floor."),
                                         QStringLiteral("n"),
                                         QString::number(qMax(1u, std::thread::hardware_concurrency())));
-    parser.addOptions({csvOption, runsOption, floorModeOption, floorOption, jobsOption});
+    const QCommandLineOption highDensityOption(
+        QStringLiteral("high-density"),
+        QStringLiteral("Only compare the high-density build's plugin (FILE) with this one, at ratio 2."),
+        QStringLiteral("file"));
+    parser.addOptions({csvOption, runsOption, floorModeOption, floorOption, jobsOption, highDensityOption});
     QString reason;
     if (!Arguments::parse(parser, QCoreApplication::arguments(), 0, &reason)) {
         QTextStream(stderr) << "corveth-bench: " << reason << Qt::endl;
@@ -527,20 +596,29 @@ int main(int argc, char *argv[])
         }
     }
 
-    QTextStream(stderr) << "loading" << Qt::endl;
-    measureLoading(runs * 5);
-
-    SkinHost host;
     QString error;
-    if (!host.load(QStringLiteral(CORVETH_PLUGIN_FILE), &error)) {
-        QTextStream(stderr) << "corveth-bench: " << error << Qt::endl;
-        return 2;
+    if (parser.isSet(highDensityOption)) {
+        if (!QFile::exists(parser.value(highDensityOption))) {
+            QTextStream(stderr) << "corveth-bench: no plugin " << parser.value(highDensityOption) << Qt::endl;
+            return 2;
+        }
+        QTextStream(stderr) << "high density" << Qt::endl;
+        measureHighDensity(QFileInfo(parser.value(highDensityOption)).absoluteFilePath(), runs);
+    } else {
+        QTextStream(stderr) << "loading" << Qt::endl;
+        measureLoading(runs * 5);
+
+        SkinHost host;
+        if (!host.load(QStringLiteral(CORVETH_PLUGIN_FILE), &error)) {
+            QTextStream(stderr) << "corveth-bench: " << error << Qt::endl;
+            return 2;
+        }
+        const QString skin = SkinHost::combinedStyleSheet();
+        QTextStream(stderr) << "styling" << Qt::endl;
+        measureFamilies(skin, runs);
+        measureGrowth(skin, runs);
+        measurePayload();
     }
-    const QString skin = SkinHost::combinedStyleSheet();
-    QTextStream(stderr) << "styling" << Qt::endl;
-    measureFamilies(skin, runs);
-    measureGrowth(skin, runs);
-    measurePayload();
 
     printTable(out);
     if (parser.isSet(csvOption)) {

@@ -1,5 +1,6 @@
 #include "GalleryPage.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
@@ -42,6 +43,16 @@ PageRegistration::PageRegistration(const QString &title, int order, std::functio
 QPixmap pixmapByPath(const QString &path)
 {
     noteLoadedByPath(path);
+    // As the host guide says: on a high-density screen the @2x twin, where
+    // the skin's build serves one, with its device pixel ratio.
+    static const QLatin1String png(".png");
+    if (qApp->devicePixelRatio() > 1 && path.endsWith(png)) {
+        QPixmap twin;
+        if (twin.load(path.chopped(png.size()) + QStringLiteral("@2x.png"))) {
+            twin.setDevicePixelRatio(2);
+            return twin;
+        }
+    }
     return QPixmap(path);
 }
 

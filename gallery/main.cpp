@@ -254,6 +254,11 @@ int main(int argc, char *argv[])
         }
         qputenv("QT_SCALE_FACTOR", QByteArray::number(ratio));
     }
+    // As a high-density host does, before the application object: take the
+    // screen's device pixel ratio (here the one --scale gives), and let Qt's
+    // pixmaps and icons carry it, so the style-sheet engine draws `image:`
+    // SVGs at device resolution and picks NAME@2x.png for `image:` too.
+    SkinHost::prepareHighDensity();
     QApplication app(qtArgc, qtArguments.data());
     QCoreApplication::setApplicationName(QStringLiteral("corveth-gallery"));
     SkinHost::prepareOffscreenRendering();

@@ -61,7 +61,10 @@ QString Entry::collectionDescription() const
     if (parts.size() < 3)
         return {};
     const QString name = parts[0] == QLatin1String("Images") ? parts[1] : parts[0];
-    return parts[0] + QLatin1Char('/') + parts[1] + QLatin1Char('/') + name + QStringLiteral(".qrc");
+    if (!served)
+        return {};
+    return parts[0] + QLatin1Char('/') + parts[1] + QLatin1Char('/') + name
+        + (isHighDensity() ? QStringLiteral("@2x.qrc") : QStringLiteral(".qrc"));
 }
 
 bool parsePngFormat(const QString &format, PngFormatName *out)
@@ -233,6 +236,70 @@ const QVector<RowColour> &rowColours()
     return colours;
 }
 
+QString highDensityName(const QString &path)
+{
+    static const QLatin1String png(".png");
+    return path.endsWith(png) ? path.chopped(png.size()) + QStringLiteral("@2x.png") : QString();
+}
+
+QSet<QString> cutBorderImages(const QVector<Entry> &entries)
+{
+    static const QRegularExpression cut(QStringLiteral("border-image\\s*:\\s*url\\(([^)]*)\\)\\s*[0-9]"));
+    QSet<QString> pictures;
+    for (const Entry &entry : entries) {
+        if (!entry.isSheet())
+            continue;
+        QFile sheet(sourceDir() + QLatin1Char('/') + entry.source);
+        if (!sheet.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(sheet.readAll());
+        for (auto it = cut.globalMatch(text); it.hasNext();)
+            pictures.insert(it.next().captured(1).trimmed());
+    }
+    return pictures;
+}
+
+QVector<Entry> highDensityTwins(const QVector<Entry> &entries)
+{
+    const QSet<QString> cut = cutBorderImages(entries);
+    QVector<Entry> twins;
+    for (const Entry &entry : entries) {
+        if (!entry.isPng() || entry.isHighDensity())
+            continue;
+        Entry twin = entry;
+        twin.scale = 2;
+        twin.resourcePath = highDensityName(entry.resourcePath);
+        twin.source = highDensityName(entry.source);
+        twin.size = entry.size * 2;
+        if (entry.isCopy())
+            twin.origin = QStringLiteral("copy:") + highDensityName(entry.copyOf());
+        twin.served = !cut.contains(entry.resourcePath);
+        twins.append(twin);
+    }
+    return twins;
+}
+
+const QVector<Entry> &highDensityResources()
+{
+    static const QVector<Entry> twins = highDensityTwins(resources());
+    return twins;
+}
+
+QVector<Entry> allFiles()
+{
+    return resources() + highDensityResources();
+}
+
+QVector<Entry> servedResources(bool highDensity)
+{
+    QVector<Entry> served = resources();
+    if (highDensity)
+        for (const Entry &twin : highDensityResources())
+            if (twin.served)
+                served.append(twin);
+    return served;
+}
+
 QString collectionDescriptionText(const QVector<Entry> &entries, const QString &qrcFile)
 {
     const QString qrcDir = qrcFile.section(QLatin1Char('/'), 0, -2);
@@ -271,7 +338,7 @@ QStringList collectionDescriptions(const QVector<Entry> &entries)
 {
     QStringList files;
     for (const Entry &entry : entries)
-        if (!files.contains(entry.collectionDescription()))
+        if (!entry.collectionDescription().isEmpty() && !files.contains(entry.collectionDescription()))
             files.append(entry.collectionDescription());
     files.sort();
     return files;

@@ -5,6 +5,7 @@
 // collection descriptions are generated from the first; the artwork check and
 // the tests read both.
 
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -20,6 +21,8 @@ struct Entry
     QString viewBox;       // SVG only: "0 0 24 24"
     QString origin;        // "recipe", "hand" or "copy:<source of the twin>"
     QString usedBy;        // "sheet", "host", "sheet+host"; "-" for sheets
+    int scale = 1;         // 2 for a NAME@2x.png twin derived from its 1x line
+    bool served = true;    // false for a twin the high-density build leaves out
 
     bool isSheet() const { return format.startsWith(QLatin1String("qss")); }
     bool isSvg() const { return format == QLatin1String("svg"); }
@@ -27,6 +30,7 @@ struct Entry
     bool isPng() const { return format.startsWith(QLatin1String("png-")); }
     bool isCopy() const { return origin.startsWith(QLatin1String("copy:")); }
     bool isDrawn() const { return origin == QLatin1String("recipe"); }
+    bool isHighDensity() const { return scale == 2; }
     QString copyOf() const { return isCopy() ? origin.mid(5) : QString(); }
     // The twin's path below Images/; empty unless this is a copy.
     QString copyOfImagePath() const { return copyOf().startsWith(QLatin1String("Images/")) ? copyOf().mid(7) : QString(); }
@@ -75,6 +79,32 @@ bool readRowColours(const QString &file, QVector<RowColour> *colours, QString *e
 // The repository's lists; a malformed list is a fatal error of the program.
 const QVector<Entry> &resources();
 const QVector<RowColour> &rowColours();
+
+// "Dir/NAME@2x.png" for "Dir/NAME.png" (any path or resource path).
+QString highDensityName(const QString &path);
+
+// The @2x twin of every PNG line: NAME@2x.png beside NAME.png (resource path
+// and source), twice the size, the same PNG format, drawn by the same recipe
+// at device scale 2 or a byte copy of its twin's @2x, used as the 1x file is.
+// It lies in its own collection description, FAMILY@2x.qrc beside FAMILY.qrc,
+// which only a high-density build compiles in. GIFs, SVGs and sheets have none.
+// A twin of a picture that a sheet draws as a border image with cuts is not
+// served (`served` false, in no description): Qt 5.15 takes the cuts in the
+// picture's device pixels, so it would draw that twin's edges twice as wide.
+QVector<Entry> highDensityTwins(const QVector<Entry> &entries);
+
+// The pictures the sheets among `entries` draw as border images with cuts
+// (`border-image: url(X) 4 ...`), by resource path.
+QSet<QString> cutBorderImages(const QVector<Entry> &entries);
+
+// The repository's @2x twins (highDensityTwins of resources()), all of them.
+const QVector<Entry> &highDensityResources();
+
+// Every file of the tree: resources() and all their twins.
+QVector<Entry> allFiles();
+
+// What a build serves: resources(), and with high density their served twins.
+QVector<Entry> servedResources(bool highDensity);
 
 // The text of one generated collection description: the entries whose
 // collectionDescription() is `qrcFile`, in inventory order.

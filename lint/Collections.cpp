@@ -92,6 +92,21 @@ void Collections::checkImages(Findings &findings) const
         if (!entry.isSheet())
             checkImage(entry, findings);
     }
+    // A high-density build serves the @2x twins of the PNG lines as well:
+    // all that the inventory serves or none, each at twice its 1x line's size.
+    QVector<Inventory::Entry> twins;
+    for (const Inventory::Entry &twin : Inventory::highDensityResources())
+        if (twin.served)
+            twins.append(twin);
+    if (std::any_of(twins.begin(), twins.end(), [this](const Inventory::Entry &twin) { return serves(twin.resourcePath); }))
+        for (const Inventory::Entry &twin : twins) {
+            listed.insert(twin.resourcePath);
+            if (!serves(twin.resourcePath))
+                findings.error(m_inventoryFile, 0,
+                               QStringLiteral("%1, the @2x twin of a listed PNG, is not served beside the others").arg(twin.resourcePath));
+            else
+                checkImage(twin, findings);
+        }
     QStringList unlisted;
     for (const QString &path : m_served)
         if (!listed.contains(path))

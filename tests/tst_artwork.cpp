@@ -266,6 +266,8 @@ private slots:
                 recipes.insert(line.trimmed());
         QSet<QString> drawn;
         for (const auto &entry : SkinTest::imageInventory()) {
+            if (entry.line.isHighDensity())
+                continue;  // drawn by its 1x picture's recipe
             if (entry.line.isDrawn())
                 drawn.insert(entry.line.imagePath());
             else if (!entry.line.isSvg())

@@ -133,7 +133,14 @@ private slots:
         QFETCH(int, svg);
         QFETCH(int, gif);
         const QHash<QString, int> counts = countByExtension(directory);
-        QCOMPARE(counts.value(QStringLiteral("png")), png);
+        // A high-density build serves a @2x twin beside every PNG but those
+        // the sheets draw as border images with cuts: Button's hover plate
+        // and its three custom-layout plates, Tree's table background and
+        // the progress-bar groove.
+        static const QHash<QString, int> cutByFamily = {
+            {QStringLiteral("Button"), 4}, {QStringLiteral("Tree"), 1}, {QStringLiteral("ProgressBar"), 1}};
+        const int twins = png - cutByFamily.value(directory.section(QLatin1Char('/'), -1));
+        QCOMPARE(counts.value(QStringLiteral("png")), CORVETH_HIGH_DENSITY ? png + twins : png);
         QCOMPARE(counts.value(QStringLiteral("svg")), svg);
         QCOMPARE(counts.value(QStringLiteral("gif")), gif);
         QCOMPARE(counts.size(), int(png > 0) + int(svg > 0) + int(gif > 0));
@@ -150,7 +157,7 @@ private slots:
         int images = 0;
         for (const int count : countByExtension(QStringLiteral(":/QuorGUIToolkit")))
             images += count;
-        QCOMPARE(images, 346);
+        QCOMPARE(images, CORVETH_HIGH_DENSITY ? 346 + 230 : 346);
         QCOMPARE(QDir(QStringLiteral(":/QuorGUIToolKit")).entryList(QDir::AllEntries | QDir::Hidden), QStringList{QStringLiteral("Qss")});
         const QStringList sheets = QDir(QStringLiteral(":/QuorGUIToolKit/Qss/Qss/QuorGUIToolkit")).entryList(QDir::AllEntries | QDir::Hidden);
         QCOMPARE(sheets.size(), 21);
@@ -202,8 +209,11 @@ private slots:
         QVector<PngClass> classes = parseRecord(record);
         QDirIterator it(QStringLiteral(":/QuorGUIToolkit/") + family, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
         QStringList files;
+        // A high-density build's @2x twins are stored as their 1x files are
+        // (tst_highdensity compares each pair).
         while (it.hasNext())
-            files.append(it.next());
+            if (!it.next().endsWith(QLatin1String("@2x.png")))
+                files.append(it.filePath());
         files.sort();
         bool matched = true;
         QMap<QString, int> stored;  // how the files are stored, for the message
@@ -277,6 +287,10 @@ private slots:
             expected.insert(twin.first, twin.second);
         QStringList wrong;
         for (const auto &entry : SkinTest::imageInventory()) {
+            // A high-density build's twins follow their 1x lines; twins()
+            // compares the copies' bytes.
+            if (entry.line.isHighDensity())
+                continue;
             const QString image = entry.line.imagePath();
             if (entry.line.isCopy() && expected.value(image) != entry.line.copyOfImagePath())
                 wrong << QStringLiteral("%1: the inventory copies %2, the table names %3")

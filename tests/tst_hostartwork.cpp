@@ -27,8 +27,9 @@ const QString pictureDir = QStringLiteral(":/QuorGUIToolkit/Picture/Images/Pictu
 QVector<SkinTest::ResourceEntry> familyEntries(const QString &family)
 {
     QVector<SkinTest::ResourceEntry> entries;
+    // The @2x twins a high-density build serves are measured by tst_highdensity.
     for (const SkinTest::ResourceEntry &entry : SkinTest::imageInventory())
-        if (entry.line.imagePath().startsWith(family + QLatin1Char('/')))
+        if (entry.line.imagePath().startsWith(family + QLatin1Char('/')) && !entry.line.isHighDensity())
             entries.append(entry);
     return entries;
 }
@@ -667,7 +668,9 @@ private slots:
         QVERIFY(QFile::exists(frameDir + QStringLiteral("APPFrame/ic_up.svg")));
         QVERIFY(!QFileInfo::exists(QStringLiteral(":/QuorGUIToolkit/V3.0Frame/Images")));
         QCOMPARE(QDir(QStringLiteral(":/QuorGUIToolkit/V3.0Frame")).entryList(), QStringList{QStringLiteral("APPFrame")});
-        QCOMPARE(QDir(frameDir).entryList(QDir::Files).size(), 6);
+        // Six pictures (two of them PNGs, with their @2x twins in a
+        // high-density build).
+        QCOMPARE(QDir(frameDir).entryList(QDir::Files).size(), CORVETH_HIGH_DENSITY ? 8 : 6);
         QCOMPARE(QDir(frameDir + QStringLiteral("APPFrame")).entryList(QDir::Files).size(), 2);
     }
 

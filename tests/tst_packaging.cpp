@@ -103,6 +103,8 @@ private slots:
                                           QStringLiteral("-G"), QStringLiteral(CORVETH_CMAKE_GENERATOR),
                                           QStringLiteral("-DCORVETH_PLUGIN_ONLY=ON"),
                                           QStringLiteral("-DCORVETH_QT_MAJOR=%1").arg(QT_VERSION_MAJOR),
+                                          // The variant of the image collection this build serves.
+                                          QStringLiteral("-DCORVETH_HIGH_DENSITY=%1").arg(CORVETH_HIGH_DENSITY ? "ON" : "OFF"),
                                           QStringLiteral("-DCMAKE_BUILD_TYPE=Release")});
         QVERIFY2(run.exitCode == 0, qPrintable(run.standardOutput + run.standardError));
         run = cmake({QStringLiteral("--build"), buildDir(), QStringLiteral("--parallel"), QStringLiteral("2")});
@@ -135,6 +137,12 @@ private slots:
         auto *skin = qobject_cast<Tarvisco::ISkinInterface *>(root);
         QVERIFY(skin);
         QCOMPARE(QByteArray(skin->skinName()), QByteArray("CorvethSkin"));
+        // Its images: the 346, and with high density 230 @2x twins (not those
+        // of the six pictures the sheets cut).
+        int images = 0;
+        for (QDirIterator it(QStringLiteral(":/QuorGUIToolkit"), QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+            ++images;
+        QCOMPARE(images, CORVETH_HIGH_DENSITY ? 346 + 230 : 346);
         loader.unload();
     }
 
@@ -188,8 +196,8 @@ private slots:
                                         QStringLiteral("usr/local/include/corveth/ISkinInterface.h"),
                                         QStringLiteral("usr/local/lib/cmake/CorvethSkin/CorvethSkinConfig.cmake"),
                                         QStringLiteral("usr/local/lib/cmake/CorvethSkin/CorvethSkinConfigVersion.cmake"),
-                                        QStringLiteral("usr/local/share/doc/corveth-skin-dev/changelog.gz"),
-                                        QStringLiteral("usr/local/share/doc/corveth-skin-dev/copyright"),
+                                        QStringLiteral("usr/local/share/doc/" CORVETH_PACKAGE_NAME "-dev/changelog.gz"),
+                                        QStringLiteral("usr/local/share/doc/" CORVETH_PACKAGE_NAME "-dev/copyright"),
                                     }));
         QFile installed(stage + QStringLiteral("/usr/local/include/corveth/ISkinInterface.h"));
         QFile source(SkinTest::sourceDir() + QStringLiteral("/plugin/ISkinInterface.h"));
@@ -284,13 +292,13 @@ private slots:
         const QString runtimeDeb = QDir(packages).filePath(runtime);
         const QString developmentDeb = QDir(packages).filePath(development);
         QCOMPARE(filesOf(runtimeDeb), (QStringList{QStringLiteral("./usr/lib/corveth/skins/") + libraryName,
-                                                   QStringLiteral("./usr/share/doc/corveth-skin/changelog.gz"),
-                                                   QStringLiteral("./usr/share/doc/corveth-skin/copyright")}));
+                                                   QStringLiteral("./usr/share/doc/" CORVETH_PACKAGE_NAME "/changelog.gz"),
+                                                   QStringLiteral("./usr/share/doc/" CORVETH_PACKAGE_NAME "/copyright")}));
         QCOMPARE(filesOf(developmentDeb), (QStringList{QStringLiteral("./usr/include/corveth/ISkinInterface.h"),
                                                        QStringLiteral("./usr/lib/cmake/CorvethSkin/CorvethSkinConfig.cmake"),
                                                        QStringLiteral("./usr/lib/cmake/CorvethSkin/CorvethSkinConfigVersion.cmake"),
-                                                       QStringLiteral("./usr/share/doc/corveth-skin-dev/changelog.gz"),
-                                                       QStringLiteral("./usr/share/doc/corveth-skin-dev/copyright")}));
+                                                       QStringLiteral("./usr/share/doc/" CORVETH_PACKAGE_NAME "-dev/changelog.gz"),
+                                                       QStringLiteral("./usr/share/doc/" CORVETH_PACKAGE_NAME "-dev/copyright")}));
 
         QCOMPARE(field(runtimeDeb, "Package"), QStringLiteral(CORVETH_PACKAGE_NAME));
         QCOMPARE(field(developmentDeb, "Package"), QStringLiteral(CORVETH_PACKAGE_NAME "-dev"));

@@ -206,7 +206,8 @@ private slots:
     {
         QFETCH(QString, resourcePath);
         const Inventory::Entry *line = nullptr;
-        for (const Inventory::Entry &entry : Inventory::resources())
+        const QVector<Inventory::Entry> served = Inventory::servedResources(CORVETH_HIGH_DENSITY);
+        for (const Inventory::Entry &entry : served)
             if (entry.resourcePath == resourcePath)
                 line = &entry;
         QVERIFY(line);
@@ -264,6 +265,9 @@ private slots:
         QSet<QString> listed;
         for (const auto &entry : SkinTest::imageInventory() + SkinTest::sheetInventory())
             listed.insert(QFileInfo(entry.sourceFile).canonicalFilePath());
+        // The tree holds the @2x twins in every build; FAMILY@2x.qrc lists them.
+        for (const Inventory::Entry &entry : Inventory::highDensityResources())
+            listed.insert(QFileInfo(SkinTest::sourceDir() + QLatin1Char('/') + entry.source).canonicalFilePath());
         QStringList unlisted;
         for (const QString &root : {QStringLiteral("/Images"), QStringLiteral("/Qss/QuorGUIToolkit")}) {
             QDirIterator it(SkinTest::sourceDir() + root, QDir::Files, QDirIterator::Subdirectories);

@@ -124,6 +124,16 @@ QString SkinHost::combinedStyleSheet(const QString &folder)
     return combined;
 }
 
+void SkinHost::prepareHighDensity(const QByteArray &scale)
+{
+    if (!scale.isEmpty())
+        qputenv("QT_SCALE_FACTOR", scale);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
+}
+
 void SkinHost::prepareOffscreenRendering()
 {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))

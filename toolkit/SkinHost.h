@@ -68,6 +68,12 @@ public:
     // on a real screen it does nothing.
     static void prepareOffscreenRendering();
 
+    // What a high-density host sets before the application object: under
+    // Qt 5 high-DPI scaling and pixmaps that keep their ratio (Qt 6 always
+    // has both); with a `scale`, the screen's ratio fixed at it
+    // (QT_SCALE_FACTOR).
+    static void prepareHighDensity(const QByteArray &scale = QByteArray());
+
 private:
     QPluginLoader m_loader;
     Tarvisco::ISkinInterface *m_skin = nullptr;

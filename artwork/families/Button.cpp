@@ -13,7 +13,7 @@ const QSize plateSize(87, 27);
 // outline solid; `shadow` adds the faint line under the bottom edge.
 QImage raisedPlate(const QColor &top, const QColor &sides, const QColor &bottom, bool shadow)
 {
-    QImage image = transparentCanvas(plateSize);
+    Canvas image = transparentCanvas(plateSize);
     verticalGradient(image, box(1, 1, 85, 24), colour("#FFFFFF"), colour("#F0F0F0"));
     horizontalLine(image, 1, 85, 0, top);
     verticalLine(image, 0, 1, 24, sides);
@@ -24,6 +24,7 @@ QImage raisedPlate(const QColor &top, const QColor &sides, const QColor &bottom,
         setPixel(image, corner.x(), corner.y(), mix(top, Qt::transparent, 0.6));
     for (const QPoint corner : {QPoint(0, 25), QPoint(86, 25)})
         setPixel(image, corner.x(), corner.y(), mix(bottom, Qt::transparent, 0.6));
+    roundCorners(image, box(0, 0, 86, 25));
     if (shadow)
         horizontalLine(image, 2, 84, 26, colour("#000000", 20));
     return finished(image);
@@ -43,11 +44,12 @@ QImage disabledButtonPlate()
 // fainter so the 9-slice edges look rounded.
 QImage hoverPlate()
 {
-    QImage image = transparentCanvas(plateSize);
+    Canvas image = transparentCanvas(plateSize);
     fillBox(image, image.rect(), colour("#000000", 179));
     const QColor corner = colour("#000000", 128);
     for (const QPoint p : {QPoint(0, 0), QPoint(86, 0), QPoint(0, 26), QPoint(86, 26)})
         setPixel(image, p.x(), p.y(), corner);
+    roundCorners(image, image.rect());
     return finished(image);
 }
 
@@ -55,7 +57,7 @@ QImage hoverPlate()
 // right edge, with a soft translucent rim outside the opaque box.
 QImage selectedPlate()
 {
-    QImage image = transparentCanvas(plateSize);
+    Canvas image = transparentCanvas(plateSize);
     horizontalLine(image, 2, 85, 1, colour("#000000", 40));
     verticalLine(image, 1, 2, 25, colour("#000000", 40));
     horizontalLine(image, 2, 85, 26, colour("#FFFFFF", 60));
@@ -69,7 +71,7 @@ QImage selectedPlate()
 
 QImage configPlate()
 {
-    QImage image = transparentCanvas(QSize(129, 33));
+    Canvas image = transparentCanvas(QSize(129, 33));
     fillBox(image, image.rect(), colour("#D9D9DA"));
     return finished(image);
 }
@@ -78,7 +80,7 @@ QImage configPlate()
 // (1, 2)-(143, 32) with a soft dark outline fading out at the corners.
 QImage layoutItemPlate(const QColor &top, const QColor &bottom, bool withArrow)
 {
-    QImage image = transparentCanvas(QSize(145, 35));
+    Canvas image = transparentCanvas(QSize(145, 35));
     const QColor outline = colour("#000000", 31);
     const QColor halo = colour("#000000", 12);
     horizontalLine(image, 2, 142, 1, outline);
@@ -114,12 +116,13 @@ QImage configSelectedPlate()
 // at alpha 77), filling `rect`.
 QImage flatFace(const QColor &face, const QRect &rect)
 {
-    QImage image = transparentCanvas(QSize(72, 24));
+    Canvas image = transparentCanvas(QSize(72, 24));
     fillBox(image, rect, face);
     QColor corner = face;
     corner.setAlpha(77);
     for (const QPoint p : {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()})
         setPixel(image, p.x(), p.y(), corner);
+    roundCorners(image, rect);
     return finished(image);
 }
 

@@ -14,7 +14,7 @@ const QSize headerArrowSize(9, 8);
 // One flat colour over the whole picture.
 QImage flatTile(QSize size, const char *hex)
 {
-    QImage image = transparentCanvas(size);
+    Canvas image = transparentCanvas(size);
     fillBox(image, image.rect(), colour(hex));
     return finished(image);
 }
@@ -22,7 +22,7 @@ QImage flatTile(QSize size, const char *hex)
 // Opaque day cell: a 1 px frame around a face shaded from top to bottom.
 QImage plainCell(const QColor &frame, const QColor &top, const QColor &bottom)
 {
-    QImage image = transparentCanvas(cellSize);
+    Canvas image = transparentCanvas(cellSize);
     fillBox(image, image.rect(), frame);
     verticalGradient(image, box(1, 1, 25, 26), top, bottom);
     return finished(image);
@@ -42,7 +42,7 @@ QImage focusCell()
 // a pale pink face shaded downwards and a lighter rim just inside the frame.
 QImage hoverCell()
 {
-    QImage image = transparentCanvas(cellSize);
+    Canvas image = transparentCanvas(cellSize);
     horizontalLine(image, 0, 26, 0, colour("#DC7373"));
     horizontalLine(image, 0, 26, 27, colour("#C35454"));
     verticalLine(image, 0, 1, 26, colour("#CF6363"));
@@ -71,7 +71,7 @@ QImage hoverCell()
 // anti-aliased on transparent.
 QImage nextArrow()
 {
-    QImage image = transparentCanvas(arrowSize);
+    Canvas image = transparentCanvas(arrowSize);
     {
         SmoothPainter painter(&image);
         painter.setBrush(colour("#FFFFFF"));
@@ -90,7 +90,7 @@ QImage previousArrow()
 // row 2 is 9 px wide and every row below is 2 px narrower, to 1 px at row 6.
 QImage headerArrow(bool down)
 {
-    QImage image = transparentCanvas(headerArrowSize);
+    Canvas image = transparentCanvas(headerArrowSize);
     const QColor fill = colour("#807F83");
     for (int step = 0; step < 5; ++step) {
         const int y = down ? 2 + step : 6 - step;
@@ -104,7 +104,7 @@ QImage headerArrow(bool down)
 // column and the last two rows.
 QImage timeSelectPanel()
 {
-    QImage image = transparentCanvas(QSize(160, 78));
+    Canvas image = transparentCanvas(QSize(160, 78));
     const int left = 2, top = 2, right = 158, bottom = 75;
 
     // Shadow: the last column beside the face, the two rows under it.
@@ -135,13 +135,14 @@ QImage timeSelectPanel()
     setPixel(image, right - 1, top + 1, mix(topEdge, sideEdge, 0.5));
     setPixel(image, left + 1, bottom - 1, mix(bottomEdge, sideEdge, 0.5));
     setPixel(image, right - 1, bottom - 1, mix(bottomEdge, sideEdge, 0.5));
+    roundCorners(image, box(left, top, right, bottom));
     return finished(image);
 }
 
 // Hovered time cell: a flat 23 x 23 px square inside a 1 px transparent margin.
 QImage timeSelectHover()
 {
-    QImage image = transparentCanvas(QSize(25, 25));
+    Canvas image = transparentCanvas(QSize(25, 25));
     fillBox(image, box(1, 1, 23, 23), colour("#D35F5F"));
     return finished(image);
 }

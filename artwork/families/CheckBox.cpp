@@ -37,7 +37,7 @@ QColor frameColour(const BoxLook &look, int y)
     return mix(look.frameTop, look.frameBottom, double(y - boxTop) / (boxBottom - boxTop));
 }
 
-void drawBox(QImage &image, const BoxLook &look)
+void drawBox(Canvas &image, const BoxLook &look)
 {
     // Face, then the two-step inner rim fading into it.
     fillBox(image, box(boxLeft + 1, boxTop + 1, boxRight - 1, boxBottom - 1), look.face);
@@ -72,10 +72,11 @@ void drawBox(QImage &image, const BoxLook &look)
         setPixel(image, x, boxTop, withAlpha(look.frameTop, look.frameTop.alpha() / 2));
         setPixel(image, x, boxBottom, withAlpha(look.frameBottom, look.frameBottom.alpha() / 2));
     }
+    roundCorners(image, box(boxLeft, boxTop, boxRight, boxBottom));
 }
 
 // Faint red halo one pixel outside the hovered frame.
-void drawOuterGlow(QImage &image)
+void drawOuterGlow(Canvas &image)
 {
     const QColor glow = colour("#DE3F3F", 48);
     horizontalLine(image, boxLeft + 1, boxRight - 1, boxTop - 1, glow);
@@ -86,7 +87,7 @@ void drawOuterGlow(QImage &image)
 
 // The check mark, about 2 px thick: a short arm down to the corner at the
 // lower left, a long arm rising to the box's upper right corner.
-void drawCheck(QImage &image, const QColor &c)
+void drawCheck(Canvas &image, const QColor &c)
 {
     SmoothPainter painter(&image);
     QPen pen(c, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -100,7 +101,7 @@ void drawCheck(QImage &image, const QColor &c)
 }
 
 // Solid 6 x 6 square in the middle of the box, (5, 5)-(10, 10).
-void drawPartialSquare(QImage &image, const QColor &c)
+void drawPartialSquare(Canvas &image, const QColor &c)
 {
     fillBox(image, box(5, 5, 10, 10), c);
 }
@@ -112,14 +113,14 @@ const BoxLook checkedDisabledBox{colour("#DEDEDE"), colour("#D3D3D3"), colour("#
 
 QImage uncheckedBox()
 {
-    QImage image = transparentCanvas(boxPicture);
+    Canvas image = transparentCanvas(boxPicture);
     drawBox(image, plainBox);
     return finished(image);
 }
 
 QImage uncheckedHoverBox()
 {
-    QImage image = transparentCanvas(boxPicture);
+    Canvas image = transparentCanvas(boxPicture);
     drawOuterGlow(image);
     drawBox(image, hoverBox);
     return finished(image);
@@ -128,14 +129,14 @@ QImage uncheckedHoverBox()
 // Every pixel at 30 % opacity (alpha 77) or less.
 QImage uncheckedDisabledBox()
 {
-    QImage image = transparentCanvas(boxPicture);
+    Canvas image = transparentCanvas(boxPicture);
     drawBox(image, BoxLook{colour("#C8C8C8", 77), colour("#C8C8C8", 77), colour("#FAFAFA", 77), QColor(), false});
     return finished(image);
 }
 
 QImage checkedBox()
 {
-    QImage image = transparentCanvas(boxPicture);
+    Canvas image = transparentCanvas(boxPicture);
     drawBox(image, plainBox);
     drawCheck(image, checkRed);
     return finished(image);
@@ -143,7 +144,7 @@ QImage checkedBox()
 
 QImage checkedHoverBox()
 {
-    QImage image = transparentCanvas(boxPicture);
+    Canvas image = transparentCanvas(boxPicture);
     drawBox(image, hoverBox);
     // Faint shade under the box.
     horizontalLine(image, boxLeft + 1, boxRight - 1, boxBottom + 1, colour("#000000", 28));
@@ -153,7 +154,7 @@ QImage checkedHoverBox()
 
 QImage checkedDisabledBoxImage()
 {
-    QImage image = transparentCanvas(boxPicture);
+    Canvas image = transparentCanvas(boxPicture);
     drawBox(image, checkedDisabledBox);
     drawCheck(image, colour("#8C8C8C"));
     return finished(image);
@@ -161,7 +162,7 @@ QImage checkedDisabledBoxImage()
 
 QImage partialBox()
 {
-    QImage image = transparentCanvas(boxPicture);
+    Canvas image = transparentCanvas(boxPicture);
     drawBox(image, plainBox);
     drawPartialSquare(image, checkRed);
     return finished(image);
@@ -169,7 +170,7 @@ QImage partialBox()
 
 QImage partialHoverBox()
 {
-    QImage image = transparentCanvas(boxPicture);
+    Canvas image = transparentCanvas(boxPicture);
     drawOuterGlow(image);
     drawBox(image, hoverBox);
     drawPartialSquare(image, checkRed);
@@ -179,7 +180,7 @@ QImage partialHoverBox()
 // A pale box: no pixel above alpha 195.
 QImage partialDisabledBox()
 {
-    QImage image = transparentCanvas(boxPicture);
+    Canvas image = transparentCanvas(boxPicture);
     drawBox(image, BoxLook{colour("#CFCFCF", 195), colour("#C1C1C1", 195), colour("#FBFBFB", 195), QColor(), false});
     drawPartialSquare(image, colour("#D9D9D9", 195));
     return finished(image);
@@ -189,7 +190,7 @@ QImage partialDisabledBox()
 // inside and a white knob 13 px across in one end.
 QImage lightSwitch(QSize size, const QRectF &capsule, const QColor &track, bool knobAtRight)
 {
-    QImage image = transparentCanvas(size);
+    Canvas image = transparentCanvas(size);
     SmoothPainter painter(&image);
     const double radius = capsule.height() / 2;
     painter.setBrush(colour("#CACAD2"));

@@ -22,7 +22,7 @@ const QSize scheduleSize(17, 20);
 // fringe on each side, in the colour of the row beside it, softens them.
 QImage browseDots(const QColor &body, const QColor &light)
 {
-    QImage image = transparentCanvas(dotsSize);
+    Canvas image = transparentCanvas(dotsSize);
     for (const int left : {3, 7, 11}) {
         horizontalLine(image, left, left + 1, 7, withAlpha(light, 64));
         horizontalLine(image, left, left + 1, 8, light);
@@ -32,13 +32,22 @@ QImage browseDots(const QColor &body, const QColor &light)
         setPixel(image, left + 2, 8, withAlpha(light, 64));
         setPixel(image, left - 1, 9, withAlpha(body, 64));
         setPixel(image, left + 2, 9, withAlpha(body, 64));
+        // The faint rim fades outwards on the finer grid.
+        for (const int x : {left, left + 1}) {
+            fadeOutward(image, QPoint(x, 7), QPoint(0, -1));
+            fadeOutward(image, QPoint(x, 10), QPoint(0, 1));
+        }
+        for (const int y : {8, 9}) {
+            fadeOutward(image, QPoint(left - 1, y), QPoint(-1, 0));
+            fadeOutward(image, QPoint(left + 2, y), QPoint(1, 0));
+        }
     }
     return finished(image);
 }
 
 // The frame of a combo-box face: the box (1, 1)-(206, 23), shaded row by row
 // from `top` to `bottom` at `alpha`, with faint corner pixels for the rounding.
-void faceFrame(QImage &image, const QColor &top, const QColor &bottom, int alpha)
+void faceFrame(Canvas &image, const QColor &top, const QColor &bottom, int alpha)
 {
     const int left = 1, right = 206, first = 1, last = 23;
     for (int y = first; y <= last; ++y) {
@@ -55,20 +64,21 @@ void faceFrame(QImage &image, const QColor &top, const QColor &bottom, int alpha
     setPixel(image, right, first, withAlpha(top, cornerAlpha));
     setPixel(image, left, last, withAlpha(bottom, cornerAlpha));
     setPixel(image, right, last, withAlpha(bottom, cornerAlpha));
+    roundCorners(image, box(left, first, right, last));
 }
 
 // Rounds the inside of the frame: the four field corners take a share of the
 // frame colour beside them.
-void roundFieldCorners(QImage &image, const QColor &top, const QColor &bottom, double share)
+void roundFieldCorners(Canvas &image, const QColor &top, const QColor &bottom, double share)
 {
     for (const QPoint p : {QPoint(2, 2), QPoint(205, 2)})
-        setPixel(image, p.x(), p.y(), mix(QColor::fromRgba(image.pixel(p)), top, share));
+        recolour(image, QRect(p, QSize(1, 1)), [&](const QColor &c) { return mix(c, top, share); });
     for (const QPoint p : {QPoint(2, 22), QPoint(205, 22)})
-        setPixel(image, p.x(), p.y(), mix(QColor::fromRgba(image.pixel(p)), bottom, share));
+        recolour(image, QRect(p, QSize(1, 1)), [&](const QColor &c) { return mix(c, bottom, share); });
 }
 
 // A faint red glow just outside the frame, in the transparent margin.
-void outerGlow(QImage &image)
+void outerGlow(Canvas &image)
 {
     const QColor glow = colour("#DA6057", 36);
     horizontalLine(image, 2, 205, 0, glow);
@@ -81,7 +91,7 @@ const QColor field("#FBFBFB");
 
 QImage comboFace()
 {
-    QImage image = transparentCanvas(faceSize);
+    Canvas image = transparentCanvas(faceSize);
     const QColor top = colour("#A3A3A3"), bottom = colour("#BCBCBC");
     fillBox(image, box(2, 2, 205, 22), field);
     horizontalLine(image, 2, 205, 2, colour("#F0F0F0"));
@@ -94,7 +104,7 @@ QImage comboFace()
 
 QImage comboHoverFace()
 {
-    QImage image = transparentCanvas(faceSize);
+    Canvas image = transparentCanvas(faceSize);
     const QColor top = colour("#DB3C3C"), bottom = colour("#B91111");
     outerGlow(image);
     fillBox(image, box(2, 2, 205, 22), colour("#EFD9D9"));
@@ -107,7 +117,7 @@ QImage comboHoverFace()
 
 QImage comboSelectedFace()
 {
-    QImage image = transparentCanvas(faceSize);
+    Canvas image = transparentCanvas(faceSize);
     const QColor top = colour("#BC1414"), bottom = colour("#DE3F3F");
     outerGlow(image);
     fillBox(image, box(2, 2, 205, 22), field);
@@ -122,7 +132,7 @@ QImage comboSelectedFace()
 // dark shadow along its bottom and left edges.
 QImage dateIcon()
 {
-    QImage image = transparentCanvas(iconSize);
+    Canvas image = transparentCanvas(iconSize);
 
     // Shadow, one pixel down and to the left of the page.
     const QColor shadow = colour("#1A1A1A", 120);
@@ -192,7 +202,7 @@ QImage disabledDateIcon()
 // anti-aliased on transparent.
 QImage chevron(const QColor &c)
 {
-    QImage image = transparentCanvas(chevronSize);
+    Canvas image = transparentCanvas(chevronSize);
     {
         SmoothPainter painter(&image);
         painter.setBrush(c);
@@ -200,9 +210,11 @@ QImage chevron(const QColor &c)
                                        QPointF(5.0, 0), QPointF(7, 0), QPointF(3.5, 5)}));
     }
     // Both arms alike: the right half mirrors the left.
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 4; x < image.width(); ++x)
-            image.setPixel(x, y, image.pixel(6 - x, y));
+    const Canvas reflection = image.mirrored(true, false);
+    const QRect rightHalf = image.devicePixels(box(4, 0, image.width() - 1, image.height() - 1));
+    for (int y = rightHalf.top(); y <= rightHalf.bottom(); ++y)
+        for (int x = rightHalf.left(); x <= rightHalf.right(); ++x)
+            image.device().setPixel(x, y, reflection.device().pixel(x, y));
     return finished(image);
 }
 
@@ -218,7 +230,7 @@ struct SchedulePalette
 // top-right corner and three text lines.
 QImage schedulePicture(const SchedulePalette &p)
 {
-    QImage image = transparentCanvas(scheduleSize);
+    Canvas image = transparentCanvas(scheduleSize);
 
     // Tile and frame, both shaded from top to bottom.
     const int tileRight = 12, tileBottom = 14;

@@ -40,9 +40,9 @@ QColor faceAt(const QSize &size, bool withBottomLine, int y)
     return mix(faceTop, faceBottom, double(y - 2) / (last - 2));
 }
 
-QImage tile(const QSize &size, bool withBottomLine = true)
+Canvas tile(const QSize &size, bool withBottomLine = true)
 {
-    QImage image = transparentCanvas(size);
+    Canvas image = transparentCanvas(size);
     const int right = size.width() - 1;
     const int last = lastFaceRow(size, withBottomLine);
     horizontalLine(image, 0, right, 0, outerTopLine);
@@ -54,9 +54,9 @@ QImage tile(const QSize &size, bool withBottomLine = true)
     // Softened corners: half the strength of the edge they end.
     const int bottom = size.height() - 1;
     for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
-        const QColor c = QColor::fromRgba(image.pixel(corner));
-        setPixel(image, corner.x(), corner.y(), withAlpha(c, c.alpha() / 2));
+        recolour(image, QRect(corner, QSize(1, 1)), [](const QColor &c) { return withAlpha(c, c.alpha() / 2); });
     }
+    roundCorners(image, box(0, 0, right, bottom));
     return image;
 }
 
@@ -119,25 +119,22 @@ QVector<QRect> windowBoxes(const Layout &layout, const QRect &frame)
 }
 
 // A pane of the face, darker along its top row and left column.
-void sinkPane(QImage &image, const QRect &pane)
+void sinkPane(Canvas &image, const QRect &pane)
 {
     const QColor shade = colour("#000000");
-    for (int y = pane.top(); y <= pane.bottom(); ++y)
-        for (int x = pane.left(); x <= pane.right(); ++x) {
-            const QColor face = QColor::fromRgba(image.pixel(x, y));
-            double darken = 0.0;
-            if (y == pane.top())
-                darken += 0.20;
-            if (x == pane.left())
-                darken += 0.12;
-            if (darken > 0.0)
-                setPixel(image, x, y, over(withAlpha(shade, int(std::lround(255 * darken))), face));
-        }
+    recolourAt(image, pane, [&](const QColor &face, const QPointF &at) {
+        double darken = 0.0;
+        if (int(at.y()) == pane.top())
+            darken += 0.20;
+        if (int(at.x()) == pane.left())
+            darken += 0.12;
+        return darken > 0.0 ? over(withAlpha(shade, int(std::lround(255 * darken))), face) : face;
+    });
 }
 
 // Faint white dots where slits end on or cross each other: strongest at
 // crossings, weakest at the frame's corners.
-void markSlitJunctions(QImage &image, const QRect &frame, const QVector<bool> &slit)
+void markSlitJunctions(Canvas &image, const QRect &frame, const QVector<bool> &slit)
 {
     auto isSlit = [&](int x, int y) {
         return frame.contains(x, y) && slit[(y - frame.top()) * frame.width() + (x - frame.left())];
@@ -160,7 +157,7 @@ void markSlitJunctions(QImage &image, const QRect &frame, const QVector<bool> &s
 
 QImage gridIcon(const QSize &size, const Layout &layout)
 {
-    QImage image = tile(size);
+    Canvas image = tile(size);
     const QRect frame = slitFrame(size);
     const QVector<QRect> panes = windowBoxes(layout, frame);
     QVector<bool> slit(frame.width() * frame.height(), true);
@@ -235,7 +232,7 @@ QPainterPath digitPath(int digit)
 // Two 5 x 9 px digits with a 1-px gap, centred on the canvas.
 QImage countIcon(const QSize &size, int count)
 {
-    QImage image = tile(size);
+    Canvas image = tile(size);
     const QPoint topLeft((size.width() - 11) / 2, 5);
     SmoothPainter painter(&image);
     painter.setPen(QPen(digitGrey, 1.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
@@ -254,7 +251,7 @@ QImage countIcon(const QSize &size, int count)
 // the left, a narrower one beside it and three small ones in a row below.
 QImage userDefined()
 {
-    QImage image = tile(squareTile);
+    Canvas image = tile(squareTile);
     const QRect frame = slitFrame(squareTile);
     QVector<bool> slit(frame.width() * frame.height(), false);
     for (int y = frame.top(); y <= frame.bottom(); ++y)
@@ -274,7 +271,7 @@ QImage userDefined()
 // white bottom line.
 QImage userEdit()
 {
-    QImage image = tile(squareTile, false);
+    Canvas image = tile(squareTile, false);
     SmoothPainter painter(&image);
     painter.setBrush(digitGrey);
     painter.drawEllipse(QPointF(10.5, 6.6), 3.1, 3.1);
@@ -292,7 +289,7 @@ QImage userEdit()
 // grid whose top-left 2 x 2 cells are one window, framed and filled in blue.
 QImage userDefinedList()
 {
-    QImage image = transparentCanvas(QSize(55, 45));
+    Canvas image = transparentCanvas(QSize(55, 45));
     fillBox(image, box(0, 0, 54, 44), colour("#8E9DB4"));
     verticalGradient(image, box(2, 2, 52, 42), colour("#DFDFDF"), colour("#FEFEFE"));
     // Grid lines between the cells: 17, 16 and 16 px columns, 13 px rows.
@@ -327,7 +324,7 @@ const QRect lightWindow = box(0, 1, 14, 14);
 const int cellsMeetX = 7;
 const int cellsMeetY = 7;
 
-void drawLightWindow(QImage &image, const QColor &divisions)
+void drawLightWindow(Canvas &image, const QColor &divisions)
 {
     fillBox(image, lightWindow, windowFrame);
     fillBox(image, lightWindow.adjusted(1, 1, -1, -1), windowGrey);
@@ -335,7 +332,7 @@ void drawLightWindow(QImage &image, const QColor &divisions)
     horizontalLine(image, lightWindow.left() + 1, lightWindow.right() - 1, cellsMeetY, divisions);
 }
 
-void drawYellowSquare(QImage &image, const QRect &square)
+void drawYellowSquare(Canvas &image, const QRect &square)
 {
     fillBox(image, square, squareEdge);
     fillBox(image, square.adjusted(1, 1, -1, -1), squareYellow);
@@ -343,7 +340,7 @@ void drawYellowSquare(QImage &image, const QRect &square)
 
 QImage merge()
 {
-    QImage image = transparentCanvas(QSize(16, 16));
+    Canvas image = transparentCanvas(QSize(16, 16));
     drawLightWindow(image, colour("#929191"));
     drawYellowSquare(image, box(cellsMeetX - 3, cellsMeetY - 3, cellsMeetX + 3, cellsMeetY + 3));
     return finished(image);
@@ -351,7 +348,7 @@ QImage merge()
 
 QImage separate()
 {
-    QImage image = transparentCanvas(QSize(16, 16));
+    Canvas image = transparentCanvas(QSize(16, 16));
     drawLightWindow(image, colour("#6E6E6E"));
     // A 4 x 4 square in each cell, one pixel clear of the dividing lines.
     for (const int left : {cellsMeetX - 5, cellsMeetX + 2})

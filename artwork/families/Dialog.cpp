@@ -20,7 +20,7 @@ namespace {
 // Rows 0 to 32 of both tiles: light top edge (columns 1 to 13), slate title
 // band, a dark line and the near-black band under the title (columns 2 to 12).
 // The side columns belong to each tile.
-void paintTitleRows(QImage &image)
+void paintTitleRows(Canvas &image)
 {
     horizontalLine(image, 1, 13, 0, colour("#9B9A9A", 224));
     verticalGradient(image, box(2, 1, 12, 15), colour("#60666E"), colour("#343C45"));
@@ -31,7 +31,7 @@ void paintTitleRows(QImage &image)
 // The outer grey edge and the dark inner frame down both sides, the bottom
 // frame line and the bottom outer edge. The four outermost corner pixels
 // carry half the edge's alpha, which rounds the tile's corners a little.
-void paintFrameSides(QImage &image, const QColor &sideEdge, const QColor &sideFrame,
+void paintFrameSides(Canvas &image, const QColor &sideEdge, const QColor &sideFrame,
                      const QColor &bottomFrame, const QColor &bottomEdge)
 {
     const int last = image.height() - 1;
@@ -51,11 +51,12 @@ void paintFrameSides(QImage &image, const QColor &sideEdge, const QColor &sideFr
     setPixel(image, right, 0, topCorner);
     setPixel(image, 0, last, bottomCorner);
     setPixel(image, right, last, bottomCorner);
+    roundCorners(image, box(0, 0, right, last));
 }
 
 QImage dialogFrameTile()
 {
-    QImage image = transparentCanvas(QSize(15, 92));
+    Canvas image = transparentCanvas(QSize(15, 92));
     paintTitleRows(image);
     fillBox(image, box(2, 33, 12, 37), colour("#E2E2E2"));
     fillBox(image, box(2, 38, 12, 89), colour("#CDCDCD"));
@@ -67,7 +68,7 @@ QImage dialogFrameTile()
 // The shorter tile: the same title rows, a lighter body and no light strip.
 QImage shortDialogFrameTile()
 {
-    QImage image = transparentCanvas(QSize(15, 54));
+    Canvas image = transparentCanvas(QSize(15, 54));
     paintTitleRows(image);
     fillBox(image, box(2, 33, 12, 51), colour("#D8D8D8"));
     paintFrameSides(image, colour("#8F8C8C", 226), colour("#1E1E1E"), colour("#1E1E1E"),
@@ -80,7 +81,7 @@ QImage shortDialogFrameTile()
 
 QImage dialogButtonHover()
 {
-    QImage image = transparentCanvas(QSize(24, 23));
+    Canvas image = transparentCanvas(QSize(24, 23));
     const QColor top = colour("#2A2A2A");
     const QColor side = colour("#1D1D1D");
     const QColor bottom = colour("#0E0E0E");
@@ -106,6 +107,7 @@ QImage dialogButtonHover()
     setPixel(image, 23, 0, topCorner);
     setPixel(image, 0, 21, bottomCorner);
     setPixel(image, 23, 21, bottomCorner);
+    roundCorners(image, box(0, 0, 23, 21));
     return finished(image);
 }
 
@@ -114,7 +116,7 @@ QImage dialogButtonHover()
 
 QImage dialogClose()
 {
-    QImage image = transparentCanvas(QSize(24, 23));
+    Canvas image = transparentCanvas(QSize(24, 23));
     // Both strokes as one outline: painted one after the other, their shared
     // middle pixels would compose to less than full white.
     QPainterPath strokes;
@@ -147,9 +149,9 @@ const QSize arrowSize(24, 24);
 // Alpha of every pixel, white on clear.
 QImage arrowMask(ArrowShape shape)
 {
-    QImage mask = transparentCanvas(arrowSize);
+    Canvas canvas = transparentCanvas(arrowSize);
     {
-        SmoothPainter painter(&mask);
+        SmoothPainter painter(&canvas);
         QPen pen(colour("#FFFFFF"), 1.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
@@ -170,6 +172,7 @@ QImage arrowMask(ArrowShape shape)
             break;
         }
     }
+    QImage mask = canvas.device();
     // The last-page and previous-page arrows are the mirror images.
     if (shape == ArrowShape::LastPage || shape == ArrowShape::PreviousPage)
         mask = mask.mirrored(true, false).convertToFormat(QImage::Format_ARGB32);
@@ -186,12 +189,12 @@ QImage arrowMask(ArrowShape shape)
 QImage arrow(ArrowShape shape, const char *hex)
 {
     const QImage mask = arrowMask(shape);
-    QImage image = transparentCanvas(arrowSize);
+    Canvas image = transparentCanvas(arrowSize);
     for (int y = 0; y < mask.height(); ++y)
         for (int x = 0; x < mask.width(); ++x) {
             const int alpha = qAlpha(mask.pixel(x, y));
             if (alpha > 0)
-                setPixel(image, x, y, colour(hex, alpha));
+                image.device().setPixel(x, y, colour(hex, alpha).rgba());
         }
     return finished(image);
 }
@@ -218,7 +221,7 @@ QPainterPath roundedTriangle(const QPolygonF &inner, double radius)
 
 QImage warningTriangle()
 {
-    QImage image = transparentCanvas(QSize(54, 54));
+    Canvas image = transparentCanvas(QSize(54, 54));
     // Inner triangle; every layer is this grown by its own radius.
     const QPolygonF inner({QPointF(27, 9), QPointF(48.5, 45.5), QPointF(5.5, 45.5)});
     {
@@ -256,7 +259,7 @@ QImage warningTriangle()
 
 QImage clientUpdateWarning()
 {
-    QImage image = transparentCanvas(QSize(32, 32));
+    Canvas image = transparentCanvas(QSize(32, 32));
     {
         SmoothPainter painter(&image);
         painter.setBrush(colour("#CCCCCC"));

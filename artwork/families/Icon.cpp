@@ -16,7 +16,7 @@ const QSize iconSize(16, 16);
 // Flat plus sign, arms 4 px thick, in (2, 2)-(13, 13).
 QImage addIcon()
 {
-    QImage image = transparentCanvas(iconSize);
+    Canvas image = transparentCanvas(iconSize);
     const QColor green = colour("#6EBE56");
     fillBox(image, box(2, 6, 13, 9), green);
     fillBox(image, box(6, 2, 9, 13), green);
@@ -24,7 +24,7 @@ QImage addIcon()
 }
 
 // One outlined page: a 1-px outline round a filled sheet.
-void page(QImage &image, const QRect &outline, const QColor &sheet)
+void page(Canvas &image, const QRect &outline, const QColor &sheet)
 {
     const QColor edge = colour("#477EB2");
     fillBox(image, outline, edge);
@@ -35,7 +35,7 @@ void page(QImage &image, const QRect &outline, const QColor &sheet)
 // right, the front page with four lines of text.
 QImage copyIcon()
 {
-    QImage image = transparentCanvas(iconSize);
+    Canvas image = transparentCanvas(iconSize);
     page(image, box(6, 0, 14, 11), colour("#91B6DA"));
     page(image, box(2, 4, 10, 15), colour("#C9E2F0"));
     const QColor text = colour("#8AB2D4");
@@ -64,7 +64,7 @@ QPainterPath crossShape(const QPointF &topLeft, const QPointF &bottomRight, doub
 // Flat cross with thick arms in (2, 2)-(13, 13).
 QImage deleteIcon()
 {
-    QImage image = transparentCanvas(iconSize);
+    Canvas image = transparentCanvas(iconSize);
     SmoothPainter painter(&image);
     painter.setBrush(colour("#DA4236"));
     painter.drawPath(crossShape(QPointF(3.75, 3.75), QPointF(12.25, 12.25), 3.5));
@@ -76,7 +76,7 @@ QImage deleteIcon()
 // highlights on the ends of the upper arms.
 QImage deletePlanIcon()
 {
-    QImage image = transparentCanvas(iconSize);
+    Canvas image = transparentCanvas(iconSize);
     SmoothPainter painter(&image);
     const QPainterPath cross = crossShape(QPointF(3.5, 4.5), QPointF(11.5, 11.5), 3.0);
     QLinearGradient body(QPointF(0, 3), QPointF(0, 13));
@@ -91,6 +91,7 @@ QImage deletePlanIcon()
     for (const QPointF end : {QPointF(3.5, 4.5), QPointF(11.5, 4.5)}) {
         QRadialGradient shine(end, 2.0);
         shine.setColorAt(0, colour("#FC6D6D"));
+        holdCentreColour(shine, colour("#FC6D6D"));
         shine.setColorAt(1, colour("#FC6D6D", 0));
         painter.setBrush(shine);
         painter.drawEllipse(end, 2.0, 2.0);
@@ -103,7 +104,7 @@ QImage deletePlanIcon()
 // downwards, grey outline, the flap drawn as a V from the top corners.
 QImage emailIcon()
 {
-    QImage image = transparentCanvas(iconSize);
+    Canvas image = transparentCanvas(iconSize);
     verticalGradient(image, box(1, 3, 13, 13), colour("#FDFDFD"), colour("#E4E4E4"));
     const QColor outline = colour("#B5B4B4");
     horizontalLine(image, 0, 14, 2, outline);
@@ -124,7 +125,7 @@ QImage emailIcon()
 // triangle pointing right.
 QImage previewIcon()
 {
-    QImage image = transparentCanvas(iconSize);
+    Canvas image = transparentCanvas(iconSize);
     SmoothPainter painter(&image);
     QLinearGradient body(QPointF(0, 1), QPointF(0, 14));
     body.setColorAt(0, colour("#8BC666"));
@@ -142,7 +143,7 @@ QImage previewIcon()
 // body a little narrower, three light slots down its front.
 QImage removeIcon()
 {
-    QImage image = transparentCanvas(iconSize);
+    Canvas image = transparentCanvas(iconSize);
     const QColor dark = colour("#9F331B");
     const QColor body = colour("#C4391A");
     const QColor lid = colour("#CE5136");

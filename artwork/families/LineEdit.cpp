@@ -18,8 +18,9 @@ namespace {
 // through a premultiplied painter can shift faint edge pixels by a step or
 // two) and firms up its coverage a little, so a one-pixel outline keeps its
 // weight at 16 px: alpha a becomes 255 * (a / 255)^0.7.
-void recolour(QImage &image, const QColor &ink)
+void recolour(Canvas &canvas, const QColor &ink)
 {
+    QImage &image = canvas.device();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const int alpha = qAlpha(image.pixel(x, y));
@@ -31,10 +32,13 @@ void recolour(QImage &image, const QColor &ink)
 }
 
 // Keeps an anti-aliased glyph inside its opaque box: everything outside
-// `area` is cleared, and on each of the box's four edges the strongest
-// pixels are made fully opaque, so the glyph reaches exactly that box.
-void settleInBox(QImage &image, const QRect &area)
+// `area` is cleared, and on each of the box's four edges (one device pixel
+// deep) the strongest pixels are made fully opaque, so the glyph reaches
+// exactly that box.
+void settleInBox(Canvas &canvas, const QRect &logicalArea)
 {
+    QImage &image = canvas.device();
+    const QRect area = canvas.devicePixels(logicalArea);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (!area.contains(x, y))
@@ -87,13 +91,12 @@ void paintEye(QPainter &painter)
 
 QImage displayEye()
 {
-    QImage image(eyeSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    Canvas image(eyeSize, QImage::Format_ARGB32_Premultiplied);
     {
         SmoothPainter painter(&image);
         paintEye(painter);
     }
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    image.convertTo(QImage::Format_ARGB32);
     recolour(image, eyeInk);
     settleInBox(image, box(1, 3, 14, 12));
     return finished(image);
@@ -104,8 +107,7 @@ QImage displayEye()
 // stroke reads as a line across the eye.
 QImage displayEyeStruck()
 {
-    QImage image(eyeSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    Canvas image(eyeSize, QImage::Format_ARGB32_Premultiplied);
     {
         SmoothPainter painter(&image);
         paintEye(painter);
@@ -113,10 +115,15 @@ QImage displayEyeStruck()
         painter.setPen(QPen(Qt::black, 2.6, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(QPointF(2.0, 2.0), QPointF(14.0, 14.0));
     }
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    image.convertTo(QImage::Format_ARGB32);
     recolour(image, eyeInk);
-    for (int i = 2; i <= 13; ++i)
-        setPixel(image, i, i, eyeInk);
+    // One logical pixel wide: the device pixels on the diagonal through
+    // (2, 2)-(13, 13) in ink, those half a logical pixel beside it (at finer
+    // scales) half covered.
+    recolourAt(image, box(2, 2, 13, 13), [](const QColor &c, const QPointF &at) {
+        const double across = std::abs(at.x() - at.y());
+        return across < 0.25 ? eyeInk : across <= 0.5 ? mix(c, eyeInk, 0.5) : c;
+    });
     settleInBox(image, box(1, 2, 14, 13));
     return finished(image);
 }
@@ -126,7 +133,7 @@ QImage displayEyeStruck()
 // A 7 x 7 px cross of two one-pixel diagonals in (8, 7)-(14, 13).
 QImage editClear()
 {
-    QImage image = transparentCanvas(QSize(22, 21));
+    Canvas image = transparentCanvas(QSize(22, 21));
     const QColor ink = colour("#8F8F8F");
     for (int i = 0; i < 7; ++i) {
         setPixel(image, 8 + i, 7 + i, ink);
@@ -149,7 +156,7 @@ struct SearchButtonLook
 
 // Magnifier of the search button: a ring centred at (14, 10) with its
 // handle running down to the lower left, to about (8, 16).
-void paintMagnifier(QImage &image, const QColor &ink)
+void paintMagnifier(Canvas &image, const QColor &ink)
 {
     SmoothPainter painter(&image);
     painter.setBrush(Qt::NoBrush);
@@ -162,7 +169,7 @@ void paintMagnifier(QImage &image, const QColor &ink)
 
 QImage searchButton(const SearchButtonLook &look)
 {
-    QImage image = transparentCanvas(searchButtonSize);
+    Canvas image = transparentCanvas(searchButtonSize);
     verticalGradient(image, box(1, 1, 23, 21), look.fillTop, look.fillBottom);
     horizontalLine(image, 0, 24, 0, look.topEdge);
     verticalLine(image, 0, 1, 22, look.frame);
@@ -192,7 +199,7 @@ const QSize searchFieldSize(160, 25);
 // One one-pixel ring of the field, `inset` pixels in from the canvas edge:
 // top row, side columns and bottom row each in their colour. The ring's four
 // corner pixels take `corner` instead, which rounds the box off.
-void ring(QImage &image, int inset, const QColor &top, const QColor &sides, const QColor &bottom,
+void ring(Canvas &image, int inset, const QColor &top, const QColor &sides, const QColor &bottom,
           const QColor &corner)
 {
     const int left = inset, right = image.width() - 1 - inset;
@@ -203,10 +210,11 @@ void ring(QImage &image, int inset, const QColor &top, const QColor &sides, cons
     verticalLine(image, right, upper + 1, lower - 1, sides);
     for (const QPoint p : {QPoint(left, upper), QPoint(right, upper), QPoint(left, lower), QPoint(right, lower)})
         setPixel(image, p.x(), p.y(), corner);
+    roundCorners(image, box(left, upper, right, lower));
 }
 
 // Side columns of a ring whose colour runs from `top` to `bottom` row by row.
-void shadedSides(QImage &image, int inset, const QColor &top, const QColor &bottom)
+void shadedSides(Canvas &image, int inset, const QColor &top, const QColor &bottom)
 {
     const int left = inset, right = image.width() - 1 - inset;
     const int upper = inset + 1, lower = image.height() - 2 - inset;
@@ -224,7 +232,7 @@ void shadedSides(QImage &image, int inset, const QColor &top, const QColor &bott
 // a #FAFAFA rim round a #FBFBFB centre.
 QImage searchField()
 {
-    QImage image = transparentCanvas(searchFieldSize);
+    Canvas image = transparentCanvas(searchFieldSize);
     const QColor top = colour("#A3A3A3", 158), sides = colour("#B5B5B5", 158), bottom = colour("#BCBCBC", 158);
     const QColor rim = colour("#FAFAFA"), fill = colour("#FBFBFB");
     fillBox(image, box(2, 2, 157, 22), fill);
@@ -237,7 +245,7 @@ QImage searchField()
 // (alpha 122) shading from top to bottom.
 QImage searchFieldDisabled()
 {
-    QImage image = transparentCanvas(searchFieldSize);
+    Canvas image = transparentCanvas(searchFieldSize);
     const QColor outlineTop = colour("#B4B4B4", 122), outlineBottom = colour("#C8C8C8", 122);
     verticalGradient(image, box(1, 1, 158, 23), colour("#EFEFEF", 143), colour("#ECECEC", 143));
     ring(image, 0, outlineTop, outlineTop, outlineBottom, withAlpha(outlineTop, 45));
@@ -254,7 +262,7 @@ QImage searchFieldDisabled()
 // (alpha 153) inside it, a pink inner line and the near-white fill.
 QImage searchFieldHover()
 {
-    QImage image = transparentCanvas(searchFieldSize);
+    Canvas image = transparentCanvas(searchFieldSize);
     const QColor glow = colour("#DA6057", 59);
     const QColor top = colour("#DB3C3C", 153), sides = colour("#C21C1C", 153), bottom = colour("#B91111", 153);
     const QColor inner = colour("#EFD9D9"), fill = colour("#FBFBFB");
@@ -269,7 +277,7 @@ QImage searchFieldHover()
 // inner edge and the near-white fill.
 QImage searchFieldSelected()
 {
-    QImage image = transparentCanvas(searchFieldSize);
+    Canvas image = transparentCanvas(searchFieldSize);
     const QColor top = colour("#BC1414", 186), sides = colour("#D53434", 186), bottom = colour("#DE3F3F", 186);
     const QColor inner = colour("#D9A0A0"), fill = colour("#FBFBFB");
     fillBox(image, box(2, 2, 157, 22), fill);

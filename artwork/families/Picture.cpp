@@ -41,16 +41,16 @@ struct DotLook
 const DotLook greyDot{colour("#CFCDCD"), colour("#969696")};
 const DotLook yellowDot{colour("#FFD905"), colour("#B98300")};
 
-// How much of the pixel (x, y) lies within `radius` of `centre`, measured on
-// a 16 x 16 grid of sample points.
-double coverage(int x, int y, const QPointF &centre, double radius)
+// How much of the device pixel (x, y) of a canvas at `scale` lies within
+// `radius` of `centre` (logical), measured on a 16 x 16 grid of sample points.
+double coverage(int x, int y, int scale, const QPointF &centre, double radius)
 {
     const int samples = 16;
     int inside = 0;
     for (int sy = 0; sy < samples; ++sy)
         for (int sx = 0; sx < samples; ++sx) {
-            const double dx = x + (sx + 0.5) / samples - centre.x();
-            const double dy = y + (sy + 0.5) / samples - centre.y();
+            const double dx = (x + (sx + 0.5) / samples) / scale - centre.x();
+            const double dy = (y + (sy + 0.5) / samples) / scale - centre.y();
             if (dx * dx + dy * dy <= radius * radius)
                 ++inside;
         }
@@ -59,24 +59,27 @@ double coverage(int x, int y, const QPointF &centre, double radius)
 
 // A dot: its face inside, its rim colour in the outer ring, both at the
 // strongest alpha; edge pixels keep their colour and only lose alpha.
-void drawDot(QImage &image, const QPointF &centre, const DotLook &look)
+void drawDot(Canvas &image, const QPointF &centre, const DotLook &look)
 {
     const int left = int(std::floor(centre.x() - dotRadius));
     const int top = int(std::floor(centre.y() - dotRadius));
-    for (int y = top; y <= top + 2 * int(dotRadius) + 1; ++y)
-        for (int x = left; x <= left + 2 * int(dotRadius) + 1; ++x) {
-            const double whole = coverage(x, y, centre, dotRadius);
+    const int side = 2 * int(dotRadius) + 2;
+    const QRect pixels = image.devicePixels(QRect(left, top, side, side));
+    const int scale = image.scale();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const double whole = coverage(x, y, scale, centre, dotRadius);
             if (whole <= 0.0)
                 continue;
-            const double face = coverage(x, y, centre, dotRadius - rimWidth);
+            const double face = coverage(x, y, scale, centre, dotRadius - rimWidth);
             const QColor c = mix(look.rim, look.face, face / whole);
-            setPixel(image, x, y, withAlpha(c, int(std::lround(strongestAlpha * whole))));
+            image.device().setPixel(x, y, withAlpha(c, int(std::lround(strongestAlpha * whole))).rgba());
         }
 }
 
 QImage animationFrame(int frame)
 {
-    QImage image = transparentCanvas(QSize(44, 44));
+    Canvas image = transparentCanvas(QSize(44, 44));
     for (int place = 0; place < 8; ++place)
         drawDot(image, dotCentres[place], place == frame - 1 ? yellowDot : greyDot);
     return finished(image);
@@ -89,7 +92,7 @@ QImage animationFrame(int frame)
 // with a raised top, a lens ring and a flash dot at its upper left.
 QImage importStream()
 {
-    QImage image(QSize(120, 93), QImage::Format_ARGB32);
+    Canvas image(QSize(120, 93));
     image.fill(colour("#565656"));
     SmoothPainter painter(&image);
     painter.setBrush(colour("#2A2A2A"));

@@ -13,7 +13,7 @@ const QSize groovePicture(15, 8);
 // dark sides; the face is the inner 13 x 4 px below a 1-px mid-grey line.
 QImage groove()
 {
-    QImage image = transparentCanvas(groovePicture);
+    Canvas image = transparentCanvas(groovePicture);
     const int right = groovePicture.width() - 1;
     const int bottom = groovePicture.height() - 1;
     const int centre = right / 2;
@@ -48,6 +48,7 @@ QImage groove()
             scaleAlpha(image, box(x, y + upward, x, y + upward), 0.8);
         }
     }
+    roundCorners(image, image.rect());
     return finished(image);
 }
 

@@ -55,6 +55,7 @@ void highlightedDot(QPainter &painter, const QBrush &base, const QColor &highlig
     disc(painter, dotRadius, base);
     QRadialGradient shine(QPointF(centre.x() - 1.5, centre.y() - 1.5), 2.2);
     shine.setColorAt(0, highlight);
+    holdCentreColour(shine, highlight);
     shine.setColorAt(1, withAlpha(highlight, 0));
     disc(painter, dotRadius, shine);
 }
@@ -67,7 +68,7 @@ void outerGlow(QPainter &painter)
 
 QImage notSelected()
 {
-    QImage image = transparentCanvas(radioPicture);
+    Canvas image = transparentCanvas(radioPicture);
     SmoothPainter painter(&image);
     disc(painter, discRadius, colour("#C8C8C8"));
     // Near-white face shaded light grey towards its upper left.
@@ -81,7 +82,7 @@ QImage notSelected()
 
 QImage notSelectedHover()
 {
-    QImage image = transparentCanvas(radioPicture);
+    Canvas image = transparentCanvas(radioPicture);
     SmoothPainter painter(&image);
     outerGlow(painter);
     disc(painter, discRadius, downwards(colour("#DA3B3B"), colour("#CE2B2B")));
@@ -93,7 +94,7 @@ QImage notSelectedHover()
 // Every pixel at 40 % opacity (alpha 102) or less.
 QImage notSelectedDisabled()
 {
-    QImage image = transparentCanvas(radioPicture);
+    Canvas image = transparentCanvas(radioPicture);
     SmoothPainter painter(&image);
     disc(painter, discRadius, colour("#C4C4C4"));
     disc(painter, faceRadius, colour("#FAFAFA"));
@@ -104,7 +105,7 @@ QImage notSelectedDisabled()
 
 QImage selected()
 {
-    QImage image = transparentCanvas(radioPicture);
+    Canvas image = transparentCanvas(radioPicture);
     SmoothPainter painter(&image);
     disc(painter, discRadius, colour("#DE3F3F"));
     disc(painter, faceRadius, colour("#FAFAFA"));
@@ -115,7 +116,7 @@ QImage selected()
 
 QImage selectedHover()
 {
-    QImage image = transparentCanvas(radioPicture);
+    Canvas image = transparentCanvas(radioPicture);
     SmoothPainter painter(&image);
     disc(painter, discRadius, colour("#D93A3A"));
     // The pink inner ring fills everything between the red ring and the dot.
@@ -128,7 +129,7 @@ QImage selectedHover()
 // A pale disc with a grey dot, every pixel at 30 % opacity (alpha 77) or less.
 QImage selectedDisabled()
 {
-    QImage image = transparentCanvas(radioPicture);
+    Canvas image = transparentCanvas(radioPicture);
     SmoothPainter painter(&image);
     disc(painter, discRadius, downwards(colour("#F0F0F0"), colour("#FAFAFA")));
     disc(painter, dotRadius, colour("#717171"));

@@ -55,7 +55,7 @@ const PencilColours sharedPencil{colour("#4C240D"), colour("#FADAA0"), colour("#
 
 QImage pencil(const PencilColours &pencilColours, const QColor &bar)
 {
-    QImage image = transparentCanvas(QSize(16, 16));
+    Canvas image = transparentCanvas(QSize(16, 16));
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
             QColor c;
@@ -119,7 +119,7 @@ const Digit &glyph(QChar c)
 }
 
 // Draws `text` centred on column `centreX`.
-void drawLabel(QImage &image, const QString &text, int centreX)
+void drawLabel(Canvas &image, const QString &text, int centreX)
 {
     const int width = text.size() * digitWidth + (text.size() - 1) * digitGap;
     int left = centreX - width / 2;
@@ -138,7 +138,7 @@ void drawLabel(QImage &image, const QString &text, int centreX)
 
 QImage scheduleBackground()
 {
-    QImage image = transparentCanvas(QSize(635, 44));
+    Canvas image = transparentCanvas(QSize(635, 44));
     image.fill(rulerGround);
     for (int hour = 0; hour <= 24; ++hour) {
         const int x = hourZeroX + pixelsPerHour * hour;
@@ -160,7 +160,7 @@ QImage scheduleBackground()
 // One day (24 h at 24 px) by the height of the track's face.
 QImage sceneBackground()
 {
-    QImage image = transparentCanvas(QSize(576, 14));
+    Canvas image = transparentCanvas(QSize(576, 14));
     verticalGradient(image, image.rect(), colour("#747273"), colour("#8B8B8B"));
     return finished(image);
 }
@@ -179,7 +179,7 @@ QImage frameNoBorderBackground()
         {colour("#D9D9D9"), colour("#E1DFE0")},
         {mix(colour("#D9D9D9"), face, 0.5), mix(colour("#E1DFE0"), face, 0.5)},
     };
-    QImage image = transparentCanvas(QSize(178, 104));
+    Canvas image = transparentCanvas(QSize(178, 104));
     image.fill(face);
     const int right = image.width() - 1;
     const int bottom = image.height() - 1;
@@ -196,7 +196,7 @@ QImage frameNoBorderBackground()
 
 QImage titleBackground()
 {
-    QImage image = transparentCanvas(QSize(3, 34));
+    Canvas image = transparentCanvas(QSize(3, 34));
     verticalGradient(image, box(0, 0, 2, 32), colour("#A4A4A5"), colour("#D7D8DA"));
     horizontalLine(image, 0, 2, 33, colour("#CCCDCF"));
     return finished(image);

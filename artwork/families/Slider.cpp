@@ -33,7 +33,7 @@ const int verticalGrooveLength = 183;
 // pixels at both ends.
 QImage horizontalGroove(const GrooveLook &look, double endOpacity)
 {
-    QImage image = transparentCanvas(QSize(horizontalGrooveLength, 6));
+    Canvas image = transparentCanvas(QSize(horizontalGrooveLength, 6));
     for (int row = 0; row < 6; ++row)
         horizontalLine(image, 0, horizontalGrooveLength - 1, row, look.lines[row]);
     if (endOpacity < 1.0) {
@@ -46,7 +46,7 @@ QImage horizontalGroove(const GrooveLook &look, double endOpacity)
 // The bar standing upright: line i is column i.
 QImage verticalGroove(const GrooveLook &look)
 {
-    QImage image = transparentCanvas(QSize(6, verticalGrooveLength));
+    Canvas image = transparentCanvas(QSize(6, verticalGrooveLength));
     for (int column = 0; column < 6; ++column)
         verticalLine(image, column, 0, verticalGrooveLength - 1, look.lines[column]);
     return finished(image);
@@ -89,7 +89,7 @@ int thumbRowLeft(int y)
 
 QImage horizontalThumb(const ThumbLook &look)
 {
-    QImage image = transparentCanvas(horizontalThumbSize);
+    Canvas image = transparentCanvas(horizontalThumbSize);
     auto outline = [&look](int y) { return mix(look.outlineTop, look.outlineBottom, double(y) / thumbBottom); };
     auto face = [&look](int y) { return mix(look.faceTop, look.faceBottom, double(y - 1) / (thumbBottom - 2)); };
 
@@ -97,6 +97,8 @@ QImage horizontalThumb(const ThumbLook &look)
     // Softened top corners.
     setPixel(image, 0, 0, withAlpha(outline(0), 128));
     setPixel(image, thumbRight, 0, withAlpha(outline(0), 128));
+    roundCorner(image, QPoint(0, 0), QPoint(1, 1), QPoint(1, 0));
+    roundCorner(image, QPoint(thumbRight, 0), QPoint(-1, 1), QPoint(-1, 0));
     for (int y = 1; y <= thumbBottom; ++y) {
         const int left = thumbRowLeft(y);
         const int right = thumbRight - left;
@@ -110,6 +112,8 @@ QImage horizontalThumb(const ThumbLook &look)
         if (y > thumbBodyBottom) {
             setPixel(image, left - 1, y, withAlpha(outline(y), 64));
             setPixel(image, right + 1, y, withAlpha(outline(y), 64));
+            fadeOutward(image, QPoint(left - 1, y), QPoint(-1, 0));
+            fadeOutward(image, QPoint(right + 1, y), QPoint(1, 0));
         }
     }
     return finished(image);
@@ -119,7 +123,7 @@ QImage horizontalThumb(const ThumbLook &look)
 // diagonal, pixel (x, y) taken from (y, x).
 QImage mirroredAlongDiagonal(const QImage &image)
 {
-    QImage mirrored = transparentCanvas(image.size().transposed());
+    QImage mirrored(image.size().transposed(), QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             mirrored.setPixel(y, x, image.pixel(x, y));

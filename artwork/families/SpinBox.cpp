@@ -21,7 +21,7 @@ const int fieldRight = 82;
 // Frame on the top, left and bottom only (the buttons close the right end),
 // its colour running from `top` (row 0) to `bottom` (row 22) down the left
 // edge. The two left corner pixels are faint so the corners look rounded.
-void openFrame(QImage &image, const QColor &top, const QColor &bottom)
+void openFrame(Canvas &image, const QColor &top, const QColor &bottom)
 {
     const int last = image.height() - 1;
     horizontalLine(image, 1, fieldRight, 0, top);
@@ -30,13 +30,15 @@ void openFrame(QImage &image, const QColor &top, const QColor &bottom)
         setPixel(image, 0, y, mix(top, bottom, double(y) / last));
     setPixel(image, 0, 0, withAlpha(top, top.alpha() * 2 / 5));
     setPixel(image, 0, last, withAlpha(bottom, bottom.alpha() * 2 / 5));
+    roundCorner(image, QPoint(0, 0), QPoint(1, 1), QPoint(1, 0));
+    roundCorner(image, QPoint(0, last), QPoint(1, -1), QPoint(1, 0));
 }
 
 // Normal: the near-white field, #FBFBFB in its middle rows and a shade
 // greyer towards the frame, in a #B3B3B3 frame at about 62 % alpha.
 QImage field()
 {
-    QImage image = transparentCanvas(fieldSize);
+    Canvas image = transparentCanvas(fieldSize);
     const QColor edge = colour("#F4F4F4"), middle = colour("#FBFBFB");
     const int centre = 11;
     for (int y = 1; y <= 21; ++y) {
@@ -56,7 +58,7 @@ QImage field()
 // #B91111 at the bottom, two pink glow rings inside it, the #FBFBFB field.
 QImage fieldHover()
 {
-    QImage image = transparentCanvas(fieldSize);
+    Canvas image = transparentCanvas(fieldSize);
     const QColor outer = colour("#EFD9D9"), inner = colour("#F7EFEF");
     fillBox(image, box(3, 3, fieldRight, 19), colour("#FBFBFB"));
     // Glow ring 1 (next to the frame) and ring 2, each open on the right.
@@ -80,14 +82,14 @@ const QSize downSize(17, 11);
 const int glyphCentre = 8;
 
 // Up triangle: rows of 1, 3 and 5 px from `apex` downwards.
-void upTriangle(QImage &image, int apex, const QColor &ink)
+void upTriangle(Canvas &image, int apex, const QColor &ink)
 {
     for (int row = 0; row < 3; ++row)
         horizontalLine(image, glyphCentre - row, glyphCentre + row, apex + row, ink);
 }
 
 // Down triangle: rows of 5, 3 and 1 px from `base` downwards.
-void downTriangle(QImage &image, int base, const QColor &ink)
+void downTriangle(Canvas &image, int base, const QColor &ink)
 {
     for (int row = 0; row < 3; ++row)
         horizontalLine(image, glyphCentre - 2 + row, glyphCentre + 2 - row, base + row, ink);
@@ -106,7 +108,7 @@ struct ButtonLook
 // top-right corner pixel is left faint.
 QImage upButton(const ButtonLook &look, bool rounded)
 {
-    QImage image = transparentCanvas(upSize);
+    Canvas image = transparentCanvas(upSize);
     verticalGradient(image, box(1, 1, 15, 10), look.faceTop, look.faceBottom);
     horizontalLine(image, 0, 16, 0, look.frameTop);
     for (int y = 1; y <= 10; ++y) {
@@ -127,7 +129,7 @@ QImage upButton(const ButtonLook &look, bool rounded)
 // the triangle in rows 4 to 6. No top edge: the up button's last row is it.
 QImage downButton(const ButtonLook &look)
 {
-    QImage image = transparentCanvas(downSize);
+    Canvas image = transparentCanvas(downSize);
     verticalGradient(image, box(1, 0, 15, 9), look.faceTop, look.faceBottom);
     for (int y = 0; y <= 9; ++y) {
         const QColor c = mix(look.frameTop, look.frameBottom, double(y) / 10);
@@ -143,7 +145,7 @@ QImage downButton(const ButtonLook &look)
 // and light at the bottom, with the red triangle.
 QImage pressedButton(QSize size, bool up)
 {
-    QImage image = transparentCanvas(size);
+    Canvas image = transparentCanvas(size);
     verticalGradient(image, image.rect(), colour("#929292"), colour("#DADADA"));
     const QColor ink = colour("#B91111");
     if (up)

@@ -39,7 +39,7 @@ QPen outlinePen(const QColor &c)
 // (a light line over a grey one) just above the bottom row.
 QImage sideTab()
 {
-    QImage image = transparentCanvas(sideTabSize);
+    Canvas image = transparentCanvas(sideTabSize);
     fillBox(image, image.rect(), colour("#CFCFCF"));
     verticalLine(image, 26, 0, 103, colour("#7F7F7F"));
     horizontalLine(image, 4, 22, 101, colour("#F5F5F5"));
@@ -52,7 +52,7 @@ QImage sideTab()
 // so the tab joins the page beside it.
 QImage sideTabSelected()
 {
-    QImage image = transparentCanvas(sideTabSize);
+    Canvas image = transparentCanvas(sideTabSize);
     SmoothPainter painter(&image);
     // The outline runs on the half-pixel grid and past the right edge.
     const double left = 0.5, top = 0.5, bottom = 103.5, right = 27.0 + cornerRadius;
@@ -89,7 +89,7 @@ QPainterPath tabOutline(double left, double top, double right, double bottom, do
 // Flat face with a grey bottom line.
 QImage lightTab()
 {
-    QImage image = transparentCanvas(lightTabSize);
+    Canvas image = transparentCanvas(lightTabSize);
     fillBox(image, image.rect(), colour("#D8D8D8"));
     horizontalLine(image, 0, 107, 28, colour("#BBBBBB"));
     return finished(image);
@@ -99,7 +99,7 @@ QImage lightTab()
 // along its top and sides, and the face.
 QImage lightTabHover()
 {
-    QImage image = transparentCanvas(lightTabSize);
+    Canvas image = transparentCanvas(lightTabSize);
     SmoothPainter painter(&image);
     painter.fillPath(tabOutline(0.5, 2.5, 107.5, 29.0, cornerRadius, true), colour("#E7E7E7"));
     painter.strokePath(tabOutline(1.5, 3.5, 106.5, 28.0, cornerRadius - 1, false), outlinePen(colour("#EDEDED")));
@@ -113,7 +113,7 @@ QImage lightTabHover()
 // Full height, framed on the top and sides, open at the bottom.
 QImage lightTabSelected()
 {
-    QImage image = transparentCanvas(lightTabSize);
+    Canvas image = transparentCanvas(lightTabSize);
     SmoothPainter painter(&image);
     painter.fillPath(tabOutline(0.5, 0.5, 107.5, 29.0, cornerRadius, true), colour("#F0EFEF"));
     painter.strokePath(tabOutline(0.5, 0.5, 107.5, 29.0, cornerRadius, false), outlinePen(lightTabFrame));
@@ -128,7 +128,7 @@ QImage lightTabSelected()
 // three, so the hatching runs on across tiles.
 QImage stripBackground()
 {
-    QImage image = transparentCanvas(QSize(6, 45));
+    Canvas image = transparentCanvas(QSize(6, 45));
     verticalGradient(image, image.rect(), colour("#4B4B4B"), colour("#2E2E2E"));
     const QColor hatching = colour("#202020");
     for (int y = 0; y < image.height(); ++y)
@@ -140,7 +140,7 @@ QImage stripBackground()
 
 QImage selectedTab()
 {
-    QImage image = transparentCanvas(QSize(9, 40));
+    Canvas image = transparentCanvas(QSize(9, 40));
     verticalGradient(image, image.rect(), selectedTop, selectedBottom);
     return finished(image);
 }
@@ -148,20 +148,46 @@ QImage selectedTab()
 // Dark column beside a lighter one, opaque.
 QImage tabLine()
 {
-    QImage image = transparentCanvas(QSize(2, 23));
+    Canvas image = transparentCanvas(QSize(2, 23));
     verticalLine(image, 0, 0, 22, colour("#131313"));
     verticalLine(image, 1, 0, 22, colour("#4C4C4C"));
     return finished(image);
+}
+
+// The cross at scale 2: each diagonal a band one and a half logical pixels
+// wide at full strength, with a faint device pixel either side, so that each
+// 2 x 2 block averages to its 1x pixel (the shoulders' 77: (255 + 2 x 26 +
+// 0) / 4). Shoulders first, then the bands, painted over what is there.
+void paintFineCross(Canvas &image, const QColor &c, int first, int last)
+{
+    CanvasPainter painter(&image);
+    const QRect pixels = image.devicePixels(box(first, first, last, last));
+    const QColor shoulder = withAlpha(c, 26);
+    for (const bool bands : {false, true})
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const double u = (x + 0.5) / 2, v = (y + 0.5) / 2;
+                for (const double across : {std::abs(u - v), std::abs(u + v - (first + last + 1))}) {
+                    const bool inBand = across <= 0.5;
+                    const bool inShoulder = across > 0.5 && across <= 1.0;
+                    if (bands ? inBand : inShoulder)
+                        painter.fillRect(QRectF(x / 2.0, y / 2.0, 0.5, 0.5), bands ? c : shoulder);
+                }
+            }
 }
 
 // A 6 x 6 px cross in the box (3, 3)-(8, 8): both diagonals in the cross's
 // own colour, softened by the pixels beside them at partial strength.
 // Painted over what is there, so it serves on transparent and on the hover
 // disc.
-void paintCross(QImage &image, const QColor &c)
+void paintCross(Canvas &image, const QColor &c)
 {
     const int first = 3, last = 8;
-    QPainter painter(&image);
+    if (image.scale() == 2) {
+        paintFineCross(image, c, first, last);
+        return;
+    }
+    CanvasPainter painter(&image);
     auto dot = [&painter](int x, int y, const QColor &dotColour) { painter.fillRect(QRect(x, y, 1, 1), dotColour); };
     // The soft shoulders first, on either side of each diagonal; the
     // diagonals then cover the crossing.
@@ -180,7 +206,7 @@ void paintCross(QImage &image, const QColor &c)
 
 QImage closeGlyph()
 {
-    QImage image = transparentCanvas(closeGlyphSize);
+    Canvas image = transparentCanvas(closeGlyphSize);
     paintCross(image, colour("#484848"));
     return finished(image);
 }
@@ -188,7 +214,7 @@ QImage closeGlyph()
 // A dark red disc filling the picture, the white cross in its middle.
 QImage closeGlyphHover()
 {
-    QImage image = transparentCanvas(closeGlyphSize);
+    Canvas image = transparentCanvas(closeGlyphSize);
     {
         SmoothPainter painter(&image);
         painter.setBrush(colour("#650000"));
@@ -202,7 +228,7 @@ QImage closeGlyphHover()
 // 7, 5, 3 and 1 px from y 17 to 20, centred on x 8.
 QImage moreButton(const QColor &top, const QColor &bottom, const QColor &triangle)
 {
-    QImage image = transparentCanvas(moreButtonSize);
+    Canvas image = transparentCanvas(moreButtonSize);
     verticalGradient(image, image.rect(), top, bottom);
     for (int row = 0; row < 4; ++row)
         horizontalLine(image, 8 - 3 + row, 8 + 3 - row, 17 + row, triangle);

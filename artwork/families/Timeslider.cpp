@@ -24,7 +24,7 @@ const int zoomKeyCornerAlpha = 150;
 
 enum class Sign { Plus, Minus };
 
-void drawSign(QImage &image, Sign sign, const QColor &c)
+void drawSign(Canvas &image, Sign sign, const QColor &c)
 {
     // Horizontal bar, 2 px thick across rows 7 and 8: 8 px long in the plus,
     // 7 px in the minus, which centres on column 8.
@@ -36,19 +36,18 @@ void drawSign(QImage &image, Sign sign, const QColor &c)
     }
 }
 
-void softenCorners(QImage &image, int alpha)
+void softenCorners(Canvas &image, int alpha)
 {
     const int right = image.width() - 1, bottom = image.height() - 1;
     for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
-        const QColor c = QColor::fromRgba(image.pixel(corner));
-        if (c.alpha() > 0)
-            setPixel(image, corner.x(), corner.y(), withAlpha(c, alpha));
+        recolour(image, QRect(corner, QSize(1, 1)), [alpha](const QColor &c) { return c.alpha() > 0 ? withAlpha(c, alpha) : c; });
     }
+    roundCorners(image, box(0, 0, right, bottom));
 }
 
 QImage zoomKey(Sign sign, const QColor &colour)
 {
-    QImage image = transparentCanvas(zoomKeySize);
+    Canvas image = transparentCanvas(zoomKeySize);
     const int right = zoomKeySize.width() - 1, bottom = zoomKeySize.height() - 1;
     horizontalLine(image, 0, right, 0, colour);
     horizontalLine(image, 0, right, bottom, colour);
@@ -61,7 +60,7 @@ QImage zoomKey(Sign sign, const QColor &colour)
 
 QImage zoomKeySelected(Sign sign, const QColor &fill)
 {
-    QImage image = transparentCanvas(zoomKeySize);
+    Canvas image = transparentCanvas(zoomKeySize);
     fillBox(image, image.rect(), fill);
     drawSign(image, sign, colour("#FFFFFF"));
     softenCorners(image, zoomKeyCornerAlpha);
@@ -85,7 +84,7 @@ QImage reduceKeySelected() { return zoomKeySelected(Sign::Minus, multiWindowFill
 
 QImage calendarGlyph()
 {
-    QImage image = transparentCanvas(QSize(14, 14));
+    Canvas image = transparentCanvas(QSize(14, 14));
     const QColor white = colour("#FFFFFF");
     // Two binding tabs rise above the header band.
     fillBox(image, box(3, 0, 4, 1), white);
@@ -114,7 +113,7 @@ struct FilterLook
     bool pressed;
 };
 
-void drawFilterTriangle(QImage &image, int top)
+void drawFilterTriangle(Canvas &image, int top)
 {
     // Rows of 5, 3 and 1 px centred on column 6, shaded downwards.
     const QColor first = colour("#363636"), last = colour("#474747");
@@ -125,16 +124,15 @@ void drawFilterTriangle(QImage &image, int top)
 
 QImage filterKey(const FilterLook &look)
 {
-    QImage image = transparentCanvas(QSize(13, 12));
+    Canvas image = transparentCanvas(QSize(13, 12));
     const int right = 12, bottom = 11;
     // The face takes every row but the edge row.
     const QRect face = look.pressed ? box(0, 1, right, bottom) : box(0, 0, right, bottom - 1);
     verticalGradient(image, face, look.faceTop, look.faceBottom);
     horizontalLine(image, 0, right, look.pressed ? 0 : bottom, look.edge);
     // The side columns are shaded half-way towards the edge colour.
-    for (int y = face.top(); y <= face.bottom(); ++y)
-        for (const int x : {0, right})
-            setPixel(image, x, y, mix(QColor::fromRgba(image.pixel(x, y)), look.edge, 0.5));
+    for (const int x : {0, right})
+        recolour(image, box(x, face.top(), x, face.bottom()), [&](const QColor &c) { return mix(c, look.edge, 0.5); });
     softenCorners(image, 128);
     // Held down, the triangle sinks by one row.
     drawFilterTriangle(image, look.pressed ? 5 : 4);
@@ -161,7 +159,7 @@ QImage filterSelected()
 std::function<QImage()> swatch(const char *hex)
 {
     return [hex] {
-        QImage image(QSize(12, 3), QImage::Format_ARGB32);
+        Canvas image(QSize(12, 3));
         image.fill(colour(hex));
         return finished(image);
     };
@@ -176,7 +174,7 @@ enum class Pointing { Left, Right };
 
 QImage moveKey(Pointing pointing)
 {
-    QImage image(QSize(24, 23), QImage::Format_ARGB32);
+    Canvas image(QSize(24, 23));
     image.fill(colour("#151515"));
     verticalGradient(image, box(1, 1, 22, 10), colour("#717171"), colour("#615F60"));
     verticalGradient(image, box(1, 11, 22, 21), colour("#363636"), colour("#232323"));
@@ -199,7 +197,7 @@ QImage moveRight() { return moveKey(Pointing::Right); }
 
 QImage multiMove(Pointing pointing)
 {
-    QImage image = transparentCanvas(QSize(16, 16));
+    Canvas image = transparentCanvas(QSize(16, 16));
     SmoothPainter painter(&image);
     painter.setBrush(colour("#656363"));
     // A chevron 6 px wide and 8 px high, its tip at the left, centred.
@@ -233,7 +231,7 @@ enum class Tips { Inwards, Outwards };
 
 QImage multiZoomKey(const BarShade &shade, Tips tips)
 {
-    QImage image = transparentCanvas(QSize(40, 12));
+    Canvas image = transparentCanvas(QSize(40, 12));
     verticalGradient(image, image.rect(), shade.top, shade.bottom);
     softenCorners(image, 189);
     const QColor glyph = colour("#6F6F6F");
@@ -260,7 +258,7 @@ QImage multiZoomoutSelected() { return multiZoomKey(barPressed, Tips::Outwards);
 
 QImage grooveTile()
 {
-    QImage image(QSize(2, 11), QImage::Format_ARGB32);
+    Canvas image(QSize(2, 11));
     horizontalLine(image, 0, 1, 0, colour("#090909"));
     horizontalLine(image, 0, 1, 1, colour("#030303"));
     verticalGradient(image, box(0, 2, 1, 10), colour("#111111"), colour("#1E1E1E"));
@@ -269,7 +267,7 @@ QImage grooveTile()
 
 QImage tagMarker()
 {
-    QImage image = transparentCanvas(QSize(18, 18));
+    Canvas image = transparentCanvas(QSize(18, 18));
     SmoothPainter painter(&image);
     const QColor outline = colour("#080808");
     // The pennant flies from the top of the staff towards the right.
@@ -287,24 +285,25 @@ QImage tagMarker()
 // A capsule with radius 10 px, half its height, shaded from top to bottom;
 // its rounded ends fade towards transparent.
 
-void clipToCapsule(QImage &image)
+void clipToCapsule(Canvas &image)
 {
-    QImage coverage = transparentCanvas(image.size());
+    Canvas coverage = transparentCanvas(image.size());
     SmoothPainter painter(&coverage);
     painter.setBrush(Qt::white);
     const double radius = image.height() / 2.0;
     painter.drawRoundedRect(QRectF(image.rect()), radius, radius);
     painter.end();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = QColor::fromRgba(image.pixel(x, y));
-            setPixel(image, x, y, withAlpha(c, c.alpha() * qAlpha(coverage.pixel(x, y)) / 255));
+    QImage &pixels = image.device();
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QColor c = QColor::fromRgba(pixels.pixel(x, y));
+            pixels.setPixel(x, y, withAlpha(c, c.alpha() * qAlpha(coverage.device().pixel(x, y)) / 255).rgba());
         }
 }
 
 QImage capsule(const QColor &top, const QColor &bottom)
 {
-    QImage image = transparentCanvas(QSize(165, 20));
+    Canvas image = transparentCanvas(QSize(165, 20));
     verticalGradient(image, image.rect(), top, bottom);
     clipToCapsule(image);
     return finished(image);
@@ -316,14 +315,14 @@ QImage timeBgHover() { return capsule(colour("#972D2D"), colour("#802525")); }
 // Pressed: the shading inverted, and a faint shade along the left edge.
 QImage timeBgSelected()
 {
-    QImage image = transparentCanvas(QSize(165, 20));
+    Canvas image = transparentCanvas(QSize(165, 20));
     verticalGradient(image, image.rect(), colour("#5A1515"), colour("#761B1B"));
     const int shadeWidth = 8;
-    for (int x = 0; x < shadeWidth; ++x) {
-        const QColor shade = colour("#000000", 40 * (shadeWidth - x) / shadeWidth);
-        for (int y = 0; y < image.height(); ++y)
-            setPixel(image, x, y, over(shade, QColor::fromRgba(image.pixel(x, y))));
-    }
+    recolourAt(image, box(0, 0, shadeWidth - 1, image.height() - 1), [&](const QColor &c, const QPointF &at) {
+        const double x = spanPosition(image, at.x(), 0, shadeWidth - 1);
+        const QColor shade = colour("#000000", int(40 * (shadeWidth - x) / shadeWidth));
+        return over(shade, c);
+    });
     clipToCapsule(image);
     return finished(image);
 }
@@ -332,7 +331,7 @@ QImage timeBgSelected()
 
 QImage timeSliderBackground()
 {
-    QImage image(QSize(5, 124), QImage::Format_ARGB32);
+    Canvas image(QSize(5, 124));
     const QColor body = colour("#E5E5E5");
     verticalGradient(image, box(0, 0, 4, 29), colour("#908F8F"), body);
     fillBox(image, box(0, 30, 4, 113), body);
@@ -349,7 +348,7 @@ const QColor arrowOutline = colour("#1C2F02");
 
 QImage arrowIcon(const QVector<QPolygonF> &arrows)
 {
-    QImage image = transparentCanvas(QSize(32, 26));
+    Canvas image = transparentCanvas(QSize(32, 26));
     SmoothPainter painter(&image);
     painter.setPen(QPen(arrowOutline, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.setBrush(arrowFill);

@@ -16,12 +16,12 @@ const QColor chevronColour = colour("#575757");
 // line and a darker bottom line; the end columns are a shade darker.
 QImage plainBar()
 {
-    QImage image = transparentCanvas(barSize);
+    Canvas image = transparentCanvas(barSize);
     const int last = barSize.width() - 1;
     verticalGradient(image, box(0, 1, last, 25), colour("#DFDFDF"), colour("#AAAAAA"));
     for (int y = 1; y <= 25; ++y)
         for (const int x : {0, last})
-            setPixel(image, x, y, QColor::fromRgb(image.pixel(x, y)).darker(108));
+            recolour(image, QRect(x, y, 1, 1), [&](const QColor &below) { return below.darker(108); });
     horizontalLine(image, 0, last, 0, colour("#B3B3B3"));
     horizontalLine(image, 0, last, 26, colour("#9A9A9A"));
     return finished(image);
@@ -36,13 +36,13 @@ struct ChevronRow
     QVector<int> soft;
 };
 
-void paintChevron(QImage &image, const QVector<ChevronRow> &rows)
+void paintChevron(Canvas &image, const QVector<ChevronRow> &rows)
 {
     for (const ChevronRow &row : rows) {
         for (const int x : row.solid)
             setPixel(image, x, row.y, chevronColour);
         for (const int x : row.soft)
-            setPixel(image, x, row.y, mix(chevronColour, QColor::fromRgb(image.pixel(x, row.y)), 0.5));
+            recolour(image, QRect(x, row.y, 1, 1), [&](const QColor &below) { return mix(chevronColour, below, 0.5); });
     }
 }
 
@@ -50,7 +50,7 @@ void paintChevron(QImage &image, const QVector<ChevronRow> &rows)
 // below each of its pixels.
 QImage collapseBar()
 {
-    QImage image = plainBar();
+    Canvas image = plainBar();
     const QVector<ChevronRow> rows = {
         {11, {205, 206}, {}},
         {12, {204, 205, 206, 207}, {}},
@@ -61,7 +61,7 @@ QImage collapseBar()
     for (const ChevronRow &row : rows)
         for (const QVector<int> *xs : {&row.solid, &row.soft})
             for (const int x : *xs)
-                setPixel(image, x, row.y + 1, mix(QColor::fromRgb(image.pixel(x, row.y + 1)), colour("#FFFFFF"), 0.6));
+                recolour(image, QRect(x, row.y + 1, 1, 1), [&](const QColor &below) { return mix(below, colour("#FFFFFF"), 0.6); });
     paintChevron(image, rows);
     return finished(image);
 }
@@ -69,7 +69,7 @@ QImage collapseBar()
 // Pointing down, 8 x 6 px in (202, 11)-(209, 16).
 QImage expandBar()
 {
-    QImage image = plainBar();
+    Canvas image = plainBar();
     paintChevron(image, {
         {11, {}, {202, 209}},
         {12, {202, 203, 208, 209}, {}},
@@ -85,7 +85,7 @@ QImage expandBar()
 // over a blue-grey one.
 QImage subBar()
 {
-    QImage image = transparentCanvas(QSize(230, 27));
+    Canvas image = transparentCanvas(QSize(230, 27));
     fillBox(image, image.rect(), colour("#F2F2F2"));
     horizontalLine(image, 0, 229, 0, colour("#D6D6D6"));
     horizontalLine(image, 0, 229, 25, colour("#FFFFFF"));

@@ -14,7 +14,7 @@ const QSize arrowPicture(12, 9);
 // to x 10. A half-white line under the lower edges engraves it.
 QImage backwardArrow()
 {
-    QImage image = transparentCanvas(arrowPicture);
+    Canvas image = transparentCanvas(arrowPicture);
     const QColor arrow = colour("#797979");
     const QColor engraving = colour("#FFFFFF", 128);
     for (int x = 1; x <= 4; ++x) {
@@ -36,7 +36,7 @@ QImage forwardArrow()
 // top row over the body, and a faint white glow along its lower right edge.
 QImage moreToolsTriangle()
 {
-    QImage image = transparentCanvas(QSize(16, 16));
+    Canvas image = transparentCanvas(QSize(16, 16));
     const QPolygonF triangle({QPointF(5, 5), QPointF(11, 5), QPointF(8, 9)});
     {
         SmoothPainter painter(&image);
@@ -54,7 +54,7 @@ QImage moreToolsTriangle()
 // #262626, then slowly to #0F0F0F on the bottom row.
 QImage toolBarBackground()
 {
-    QImage image = transparentCanvas(QSize(3, 26));
+    Canvas image = transparentCanvas(QSize(3, 26));
     const int right = image.width() - 1;
     const char *const topRows[] = {"#444444", "#3A3A3A", "#2F2F2F", "#262626"};
     for (int y = 0; y < 4; ++y)
@@ -70,12 +70,12 @@ QImage toolBarBackground()
 QImage toolButtonHover()
 {
     const QSize size(28, 26);
-    QImage image = transparentCanvas(size);
+    Canvas image = transparentCanvas(size);
     const int left = 1, top = 1, right = size.width() - 2, bottom = size.height() - 2;
     verticalGradient(image, box(left, top + 1, right, bottom - 1), colour("#4D4C4C"), colour("#312F2F"));
     for (int y = top + 1; y < bottom; ++y)
         for (const int x : {left, right})
-            setPixel(image, x, y, QColor::fromRgba(image.pixel(x, y)).lighter(112));
+            recolour(image, QRect(x, y, 1, 1), [&](const QColor &below) { return below.lighter(112); });
     horizontalLine(image, left, right, top, colour("#535252"));
     horizontalLine(image, left, right, bottom, colour("#363434"));
     const QPoint corners[] = {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
@@ -87,6 +87,7 @@ QImage toolButtonHover()
         soften(corner.x() + inwardX, corner.y(), 0.7);
         soften(corner.x(), corner.y() + inwardY, 0.7);
     }
+    roundCorners(image, box(left, top, right, bottom));
     return finished(image);
 }
 

@@ -19,7 +19,7 @@ const QSize expanderSize(16, 16);
 // The header band: flat, with its bottom line.
 QImage headerBand()
 {
-    QImage image = transparentCanvas(rowTileSize);
+    Canvas image = transparentCanvas(rowTileSize);
     fillBox(image, image.rect(), lightFace);
     horizontalLine(image, 0, image.width() - 1, image.height() - 1, lightLine);
     return finished(image);
@@ -29,7 +29,7 @@ QImage headerBand()
 // right-most column.
 QImage headerSection()
 {
-    QImage image = transparentCanvas(QSize(6, 30));
+    Canvas image = transparentCanvas(QSize(6, 30));
     fillBox(image, image.rect(), lightFace);
     verticalLine(image, image.width() - 1, 11, 22, lightLine);
     return finished(image);
@@ -37,7 +37,7 @@ QImage headerSection()
 
 QImage flatRowTile(const QColor &face, const QColor &topRow)
 {
-    QImage image = transparentCanvas(rowTileSize);
+    Canvas image = transparentCanvas(rowTileSize);
     fillBox(image, image.rect(), face);
     horizontalLine(image, 0, image.width() - 1, 0, topRow);
     return finished(image);
@@ -46,7 +46,7 @@ QImage flatRowTile(const QColor &face, const QColor &topRow)
 // A flat light panel inside a 1-px border.
 QImage borderedPanel(QSize size, const QColor &face, const QColor &border)
 {
-    QImage image = transparentCanvas(size);
+    Canvas image = transparentCanvas(size);
     fillBox(image, image.rect(), border);
     fillBox(image, image.rect().adjusted(1, 1, -1, -1), face);
     return finished(image);
@@ -56,7 +56,7 @@ QImage borderedPanel(QSize size, const QColor &face, const QColor &border)
 // bottom row and a translucent white bottom row.
 QImage hoverBar()
 {
-    QImage image = transparentCanvas(QSize(131, 30));
+    Canvas image = transparentCanvas(QSize(131, 30));
     const int right = image.width() - 1;
     horizontalLine(image, 0, right, 0, colour("#A9AAAB"));
     verticalGradient(image, box(0, 1, right, 27), colour("#B9B9BB"), colour("#ECECED"));
@@ -67,7 +67,7 @@ QImage hoverBar()
 
 QImage selectionBar()
 {
-    QImage image = transparentCanvas(QSize(204, 31));
+    Canvas image = transparentCanvas(QSize(204, 31));
     verticalGradient(image, image.rect(), colour("#8F3939"), colour("#7C2525"));
     return finished(image);
 }
@@ -80,7 +80,7 @@ const int expanderTop = 1;
 const int expanderRight = 14;
 const int expanderBottom = 14;
 
-void drawExpanderBox(QImage &image)
+void drawExpanderBox(Canvas &image)
 {
     const QColor borderTop = colour("#BCBCBC");
     const QColor borderBottom = colour("#8D8D8D");
@@ -110,6 +110,7 @@ void drawExpanderBox(QImage &image)
         setPixel(image, x, expanderTop, withAlpha(borderTop, 128));
         setPixel(image, x, expanderBottom, withAlpha(borderBottom, 128));
     }
+    roundCorners(image, box(expanderLeft, expanderTop, expanderRight, expanderBottom));
 }
 
 // The sign's strokes span columns or rows 5 to 10. They are darkest in the
@@ -122,14 +123,14 @@ QColor signShade(int index, const QColor &centre, const QColor &end)
 
 // A 6 x 2 px bar on rows 7 and 8: the minus sign, and the plus sign's
 // horizontal stroke.
-void drawHorizontalStroke(QImage &image, const QColor &centre, const QColor &end)
+void drawHorizontalStroke(Canvas &image, const QColor &centre, const QColor &end)
 {
     for (int x = 5; x <= 10; ++x)
         for (int y = 7; y <= 8; ++y)
             setPixel(image, x, y, signShade(x, centre, end));
 }
 
-void drawVerticalStroke(QImage &image, const QColor &centre, const QColor &end)
+void drawVerticalStroke(Canvas &image, const QColor &centre, const QColor &end)
 {
     for (int y = 5; y <= 10; ++y)
         for (int x = 7; x <= 8; ++x)
@@ -139,7 +140,7 @@ void drawVerticalStroke(QImage &image, const QColor &centre, const QColor &end)
 
 QImage foldExpander()
 {
-    QImage image = transparentCanvas(expanderSize);
+    Canvas image = transparentCanvas(expanderSize);
     drawExpanderBox(image);
     const QColor centre = colour("#6C6C6C");
     const QColor end = colour("#AEAEAE");
@@ -150,7 +151,7 @@ QImage foldExpander()
 
 QImage unfoldExpander()
 {
-    QImage image = transparentCanvas(expanderSize);
+    Canvas image = transparentCanvas(expanderSize);
     drawExpanderBox(image);
     drawHorizontalStroke(image, colour("#626262"), colour("#B0B0B0"));
     return finished(image);

@@ -11,7 +11,7 @@ namespace {
 // column 7; each line's end pixels a little weaker than its middle.
 QImage menuGlyph(int alpha, int endAlpha)
 {
-    QImage image = transparentCanvas(QSize(28, 28));
+    Canvas image = transparentCanvas(QSize(28, 28));
     const struct { int row; int last; } lines[] = {{9, 20}, {14, 20}, {19, 15}};
     for (const auto &line : lines) {
         horizontalLine(image, 7, line.last, line.row, colour("#FFFFFF", alpha));

@@ -33,18 +33,22 @@ QImage wedge(const WedgeLook &look)
 {
     const double topWidth = 11.0;
     const double bottomWidth = 4.0;
-    QImage image = transparentCanvas(grooveSize);
+    Canvas image = transparentCanvas(grooveSize);
     const int lastRow = grooveSize.height() - 1;
-    for (int y = 0; y <= lastRow; ++y) {
+    const int scale = image.scale();
+    // Each device pixel covered as far as the wedge's width at its row
+    // reaches into it.
+    recolourAt(image, image.rect(), [&](const QColor &below, const QPointF &at) {
+        const double y = spanPosition(image, at.y(), 0, lastRow);
         const double width = topWidth + (bottomWidth - topWidth) * y / lastRow;
-        for (int x = 0; x < grooveSize.width(); ++x) {
-            const double coverage = std::clamp(width - x, 0.0, 1.0);
-            if (coverage <= 0.0)
-                continue;
-            const QColor c = x == 0 ? look.firstColumn : x == 1 ? look.secondColumn : look.body;
-            setPixel(image, x, y, withAlpha(c, qRound(255 * coverage)));
-        }
-    }
+        const double left = at.x() - 0.5 / scale;
+        const double coverage = std::clamp((width - left) * scale, 0.0, 1.0);
+        if (coverage <= 0.0)
+            return below;
+        const int x = int(left);
+        const QColor c = x == 0 ? look.firstColumn : x == 1 ? look.secondColumn : look.body;
+        return withAlpha(c, qRound(255 * coverage));
+    });
     return finished(image);
 }
 
@@ -78,7 +82,7 @@ const ThumbLook pressedThumb{colour("#AAAAAA"), colour("#8A8989"), colour("#4A49
 
 QImage volumeThumb(const ThumbLook &look)
 {
-    QImage image = transparentCanvas(thumbSize);
+    Canvas image = transparentCanvas(thumbSize);
     auto outline = [&look](int y) {
         const int row = std::clamp(y, thumbTop, thumbBottom);
         return mix(look.outlineTop, look.outlineBottom, double(row - thumbTop) / (thumbBottom - thumbTop));
@@ -97,11 +101,15 @@ QImage volumeThumb(const ThumbLook &look)
         if (inset > 0) {
             setPixel(image, x, top - 1, withAlpha(outline(top - 1), 64));
             setPixel(image, x, bottom + 1, withAlpha(outline(bottom + 1), 64));
+            fadeOutward(image, QPoint(x, top - 1), QPoint(0, -1));
+            fadeOutward(image, QPoint(x, bottom + 1), QPoint(0, 1));
         }
     }
     // Softened back corners.
     setPixel(image, thumbLeft, thumbTop, withAlpha(outline(thumbTop), 128));
     setPixel(image, thumbLeft, thumbBottom, withAlpha(outline(thumbBottom), 128));
+    roundCorner(image, QPoint(thumbLeft, thumbTop), QPoint(1, 1), QPoint(1, 0));
+    roundCorner(image, QPoint(thumbLeft, thumbBottom), QPoint(1, -1), QPoint(1, 0));
     return finished(image);
 }
 
@@ -154,7 +162,7 @@ void drawBigSpeaker(QPainter &painter)
 
 QImage bigCloseSound()
 {
-    QImage image = transparentCanvas(bigIconSize);
+    Canvas image = transparentCanvas(bigIconSize);
     SmoothPainter painter(&image);
     drawBigSpeaker(painter);
     // Prohibition sign at columns 19 to 25, rows 13 to 19.
@@ -168,7 +176,7 @@ QImage bigCloseSound()
 
 QImage bigOpenSound()
 {
-    QImage image = transparentCanvas(bigIconSize);
+    Canvas image = transparentCanvas(bigIconSize);
     SmoothPainter painter(&image);
     drawBigSpeaker(painter);
     // One sound wave reaching column 22.
@@ -198,7 +206,7 @@ void drawSmallSpeaker(QPainter &painter)
 
 QImage closeSound()
 {
-    QImage image = transparentCanvas(smallIconSize);
+    Canvas image = transparentCanvas(smallIconSize);
     SmoothPainter painter(&image);
     drawSmallSpeaker(painter);
     // Red disc, shaded from top to bottom, at columns 9 to 15, rows 7 to 13.
@@ -222,7 +230,7 @@ QImage closeSound()
 
 QImage openSound()
 {
-    QImage image = transparentCanvas(smallIconSize);
+    Canvas image = transparentCanvas(smallIconSize);
     SmoothPainter painter(&image);
     drawSmallSpeaker(painter);
     // Two waves round the cone's mouth.

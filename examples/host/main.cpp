@@ -239,6 +239,13 @@ int takeScreenshot(QWidget *page, const QString &file)
 
 int main(int argc, char *argv[])
 {
+    // A high-density host: the screen's device pixel ratio (or QT_SCALE_FACTOR)
+    // scales every widget, and pixmaps carry that ratio, so the skin's @2x
+    // pictures and its SVGs are drawn at device resolution.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)  // Qt 6 always does both
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corveth-example-host"));
 

@@ -80,7 +80,7 @@ namespace {
 QVector<ResourceEntry> inventoryEntries(bool sheets)
 {
     QVector<ResourceEntry> entries;
-    for (const Inventory::Entry &entry : Inventory::resources())
+    for (const Inventory::Entry &entry : Inventory::servedResources(CORVETH_HIGH_DENSITY))
         if (entry.isSheet() == sheets)
             entries.append({entry.resourcePath, sourceDir() + QLatin1Char('/') + entry.source, entry});
     return entries;
