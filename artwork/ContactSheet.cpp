@@ -64,7 +64,7 @@ QVector<Plate> twinPlates(const QString &path, const QString &name, const QStrin
         PngHeader header;
         QString error;
         const QByteArray data = input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
-        if (!pngSizeAllowed(data, &error) || !decodePng(data, &image, &header, &error)) {
+        if (!claimedSizeAllowed(data, &error) || !decodePng(data, &image, &header, &error)) {
             plates.append({QFileInfo(file).fileName(), error.isEmpty() ? QStringLiteral("cannot read") : error, QImage()});
             continue;
         }
