@@ -435,14 +435,15 @@ int measurePngFloor(const PngFloor::Options &options, QTextStream &out)
 {
     QVector<QPair<QString, QString>> files;
     const QString root = Inventory::sourceDir() + QLatin1Char('/');
-    for (const Inventory::Entry &entry : Inventory::resources())
+    // The 1x pictures and every @2x twin: both go through the same encoder.
+    for (const Inventory::Entry &entry : Inventory::allFiles())
         if (entry.isPng())
             files.append({entry.imagePath(), root + entry.source});
     QElapsedTimer timer;
     timer.start();
     const QVector<PngFloor::File> results = PngFloor::measure(files, options);
     const double seconds = timer.elapsed() / 1000.0;
-    qint64 committed = 0, floor = 0;
+    qint64 committed = 0, floor = 0, committedTwins = 0, floorTwins = 0;
     int failed = 0;
     QVector<PngFloor::File> ranked;
     for (const PngFloor::File &file : results) {
@@ -453,6 +454,10 @@ int measurePngFloor(const PngFloor::Options &options, QTextStream &out)
         }
         committed += file.committed;
         floor += file.floor;
+        if (file.imagePath.endsWith(QLatin1String("@2x.png"))) {
+            committedTwins += file.committed;
+            floorTwins += file.floor;
+        }
         ranked.append(file);
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const PngFloor::File &a, const PngFloor::File &b) {
@@ -468,6 +473,12 @@ int measurePngFloor(const PngFloor::Options &options, QTextStream &out)
     if (floor > 0)
         out << QStringLiteral("all: %1 / %2 bytes = %3 x the floor")
                    .arg(committed).arg(floor).arg(double(committed) / floor, 0, 'f', 4)
+            << Qt::endl;
+    if (floor > floorTwins && floorTwins > 0)
+        out << QStringLiteral("1x: %1 / %2 bytes = %3 x; @2x: %4 / %5 bytes = %6 x")
+                   .arg(committed - committedTwins).arg(floor - floorTwins)
+                   .arg(double(committed - committedTwins) / (floor - floorTwins), 0, 'f', 4)
+                   .arg(committedTwins).arg(floorTwins).arg(double(committedTwins) / floorTwins, 0, 'f', 4)
             << Qt::endl;
     out << "largest excesses:" << Qt::endl;
     for (int k = 0; k < ranked.size() && k < 10; ++k)
