@@ -138,7 +138,11 @@ void SkinHost::prepareOffscreenRendering()
 {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         return;
-    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+    // Far above and left of every window: the pages are larger than the
+    // offscreen screen, so its own corner can lie inside one, and Qt 6 hovers
+    // whatever is under the pointer when a window appears, sooner or later
+    // depending on the machine's load.
+    QCursor::setPos(QPoint(-10000, -10000));
     if (QT_VERSION_MAJOR >= 6) {
         QFont font(QStringLiteral("DejaVu LGC Sans"));
         font.setPointSizeF(12.0 * 100 / 96);
