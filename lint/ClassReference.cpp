@@ -2,6 +2,7 @@
 
 #include "ClassCatalogue.h"
 #include "SheetReader.h"
+#include "ToolkitClasses.h"
 
 #include <QColor>
 #include <QMetaObject>
@@ -10,6 +11,10 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QWidget>
+
+#include <algorithm>
+#include <memory>
 
 using namespace QCss;
 
@@ -30,7 +35,6 @@ QString typeOf(const QMetaObject *metaObject, const QString &name, const QString
 
 const QLatin1String toolkitNamespace("QuorGUIToolkit::");
 const QLatin1String qpropertyPrefix("qproperty-");
-const QLatin1String rowStart("| `QuorGUIToolkit::");
 
 // What each value of a tested property means to the host. A value the
 // sheets test and this table lacks is reported, so the reference never
@@ -166,7 +170,12 @@ const char *const header =
     "  number them) whose selectors name the class, as the styled widget or as an ancestor.\n"
     "- **Object names and parts**: `#name` is an object name the widget itself must carry\n"
     "  for that rule; a part (`QLabel#m_pWideLabel`) is a descendant the host builds inside\n"
-    "  it, of that Qt class and with that object name, spelled exactly so.\n"
+    "  it, of that Qt class and with that object name, spelled exactly so. Where the\n"
+    "  toolkit builds the part as a toolkit class whose own rules give it its look (\"a\n"
+    "  `QuorGUIToolkit::CCommandButton`\"), the host builds it of that class too: a plain Qt\n"
+    "  widget of that name takes the part's rules alone and is drawn by the base style\n"
+    "  otherwise. \"Inside\" names the row's other parts it lies in, outermost first: the\n"
+    "  rules of the outer part paint what lies behind it.\n"
     "- **Properties set**: what `qproperty-` sets at polish, with the property's type in\n"
     "  the class and the value. Qt sets none from a rule with a pseudo-state or sub-control\n"
     "  (marked \"never set\"): a host that wants that value sets it itself.\n"
@@ -174,12 +183,44 @@ const char *const header =
     "  sets the property and re-polishes the widget (`style()->unpolish(w);\n"
     "  style()->polish(w)`) when it changes.\n"
     "- **Sizes**: sizes a rule gives, on the widget or on a sub-control. Every other size\n"
-    "  is the host's (see the README's host guide for the sizes the skin is drawn at).\n"
+    "  is the host's (see [the host guide](host-guide.md) for the sizes the skin is drawn at).\n"
+    "\n";
+
+const char *const qtClassesHead =
+    "\n"
+    "## Qt classes the sheets select\n"
+    "\n"
+    "These rules name a Qt class outside any toolkit class, so they style every widget\n"
+    "of that class in the application, a host's own plain Qt widgets included, and every\n"
+    "subclass (the second column names the toolkit's), unless a rule of the subclass wins.\n"
+    "A host needs no class of its own for them.\n"
     "\n";
 
 const char *const tableHead =
     "| Class | Qt base | Selected by | Object names and parts | Properties set | Properties tested | Sizes |\n"
     "|---|---|---|---|---|---|---|\n";
+const char *const qtTableHead =
+    "| Qt class | Toolkit classes it reaches | Selected by | Object names and parts | Properties set | Properties tested | Sizes |\n"
+    "|---|---|---|---|---|---|---|\n";
+
+// Whether `metaObject` is `base` or derives from it.
+bool derivesFrom(const QMetaObject *metaObject, const QMetaObject *base)
+{
+    for (; metaObject; metaObject = metaObject->superClass())
+        if (metaObject == base)
+            return true;
+    return false;
+}
+
+// A widget as a part's text names it: "QWidget#m_pNoBottomWidget",
+// "QuorGUIToolkit::CTitleWidget".
+QString widgetText(const QWidget *widget)
+{
+    QString text = QString::fromLatin1(widget->metaObject()->className());
+    if (!widget->objectName().isEmpty())
+        text += QLatin1Char('#') + widget->objectName();
+    return text;
+}
 
 } // namespace
 
@@ -214,10 +255,25 @@ void ClassReference::addSheet(const QString &name, const QString &text)
             for (int c = 0; c < compounds.size(); ++c) {
                 const BasicSelector &compound = compounds.at(c);
                 const QMetaObject *metaObject = m_classes.find(compound.elementName);
-                if (!metaObject || !QLatin1String(metaObject->className()).startsWith(toolkitNamespace))
+                if (!metaObject)
                     continue;
+                const bool toolkit = QLatin1String(metaObject->className()).startsWith(toolkitNamespace);
+                if (!toolkit) {
+                    // A plain Qt class has a row of its own where no toolkit
+                    // class stands before it in the selector; after one, it
+                    // is a part of that class's row.
+                    bool insideToolkitClass = ClassCatalogue::isNamespaced(compound.elementName);
+                    for (int d = 0; d < c && !insideToolkitClass; ++d) {
+                        const QMetaObject *outer = m_classes.find(compounds.at(d).elementName);
+                        insideToolkitClass = outer && QLatin1String(outer->className()).startsWith(toolkitNamespace);
+                    }
+                    if (insideToolkitClass)
+                        continue;
+                }
                 Entry &entry = m_entries[compound.elementName];
                 entry.metaObject = metaObject;
+                entry.toolkit = toolkit;
+                entry.name = toolkit ? QString::fromLatin1(metaObject->className()) : compound.elementName;
                 QVector<int> &rules = entry.rules[name];
                 if (!rules.contains(number))
                     rules.append(number);
@@ -228,7 +284,10 @@ void ClassReference::addSheet(const QString &name, const QString &text)
                     QStringList chain;
                     for (int d = c + 1; d < compounds.size(); ++d)
                         chain.append(compoundText(compounds.at(d)));
-                    mention(&entry.names, code(chain.join(QLatin1Char(' '))), where);
+                    const QString text = code(chain.join(QLatin1Char(' ')));
+                    mention(&entry.names, text, where);
+                    const BasicSelector &last = compounds.last();
+                    entry.parts.insert(text, {QString(last.elementName).replace(QStringLiteral("--"), QStringLiteral("::")), last.ids});
                 }
 
                 for (const AttributeSelector &attribute : compound.attributeSelectors) {
@@ -269,19 +328,118 @@ void ClassReference::addSheet(const QString &name, const QString &text)
     }
 }
 
+void ClassReference::rulesOf(const QString &className, QMap<QString, QVector<int>> *rules) const
+{
+    const auto found = m_entries.constFind(QString(className).replace(QStringLiteral("::"), QStringLiteral("--")));
+    if (found == m_entries.cend())
+        return;
+    for (auto it = found->rules.cbegin(); it != found->rules.cend(); ++it) {
+        QVector<int> &numbers = (*rules)[it.key()];
+        for (int number : it.value())
+            if (!numbers.contains(number))
+                numbers.append(number);
+        std::sort(numbers.begin(), numbers.end());
+    }
+}
+
+QMap<QString, QString> ClassReference::partNotes(const Entry &entry) const
+{
+    QMap<QString, QString> notes;
+    if (!entry.toolkit || entry.parts.isEmpty())
+        return notes;
+    const std::unique_ptr<QWidget> widget(newToolkitWidget(entry.metaObject));
+    if (!widget)
+        return notes;
+    const QList<QWidget *> descendants = widget->findChildren<QWidget *>();
+
+    // Each part the widget has, found by its class and object name; a part
+    // of a plain Qt class without a name could be any of several.
+    QMap<QString, QWidget *> found;
+    for (auto it = entry.parts.cbegin(); it != entry.parts.cend(); ++it) {
+        const PartKey &key = it.value();
+        if (key.ids.isEmpty() && !key.className.startsWith(toolkitNamespace))
+            continue;
+        for (QWidget *candidate : descendants) {
+            if (!key.className.isEmpty() && !candidate->inherits(key.className.toLatin1().constData()))
+                continue;
+            bool named = true;
+            for (const QString &id : key.ids)
+                named = named && candidate->objectName() == id;
+            if (named) {
+                found.insert(it.key(), candidate);
+                break;
+            }
+        }
+    }
+
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        QStringList said;
+        // The toolkit class it is, where that class's own rules draw it.
+        const QMetaObject *metaObject = it.value()->metaObject();
+        const QString className = QString::fromLatin1(metaObject->className());
+        if (className != entry.parts.value(it.key()).className) {
+            QMap<QString, QVector<int>> rules;
+            for (const QMetaObject *m = metaObject; m && QLatin1String(m->className()).startsWith(toolkitNamespace); m = m->superClass())
+                rulesOf(QString::fromLatin1(m->className()), &rules);
+            QStringList sheets;
+            for (auto r = rules.cbegin(); r != rules.cend(); ++r)
+                sheets.append(r.key() + QLatin1Char(' ') + ruleList(r.value()));
+            if (!sheets.isEmpty())
+                said.append(QStringLiteral("a %1, whose rules give its look (%2)").arg(code(className), sheets.join(QStringLiteral("; "))));
+        }
+        // The other parts it lies inside, outermost first.
+        QStringList outer;
+        for (QWidget *parent = it.value()->parentWidget(); parent && parent != widget.get(); parent = parent->parentWidget())
+            if (std::find(found.cbegin(), found.cend(), parent) != found.cend())
+                outer.prepend(code(widgetText(parent)));
+        if (!outer.isEmpty())
+            said.append(QStringLiteral("inside ") + outer.join(QStringLiteral(" > ")));
+        if (!said.isEmpty())
+            notes.insert(it.key(), QStringLiteral(": ") + said.join(QStringLiteral(", ")));
+    }
+    return notes;
+}
+
 QString ClassReference::row(const Entry &entry) const
 {
-    const QString className = QString::fromLatin1(entry.metaObject->className());
-    // The Qt class it stands on, and the toolkit classes in between.
+    const QString className = entry.name;
+    // The Qt class it stands on, and the toolkit classes in between; for a
+    // Qt class, the toolkit classes its rules reach.
+    QString qtBase;
+    if (!entry.toolkit) {
+        // A name Qt's engine gives a widget of another class (QToolTip, a
+        // QLabel) reaches no toolkit class.
+        const bool ownClass = className == QLatin1String(entry.metaObject->className());
+        QStringList reached;
+        int widgetClasses = 0;
+        for (const QMetaObject *toolkitClass : toolkitClasses()) {
+            if (!derivesFrom(toolkitClass, &QWidget::staticMetaObject))
+                continue;
+            ++widgetClasses;
+            if (ownClass && derivesFrom(toolkitClass, entry.metaObject))
+                reached.append(QString::fromLatin1(toolkitClass->className()).mid(toolkitNamespace.size()));
+        }
+        std::sort(reached.begin(), reached.end());
+        if (reached.isEmpty())
+            qtBase = QStringLiteral("-");
+        else if (reached.size() == widgetClasses)
+            qtBase = QStringLiteral("every one");
+        else
+            qtBase = code(reached.join(QStringLiteral(", ")));
+        if (!ownClass)
+            qtBase += QStringLiteral(" (Qt's engine gives the name to a %1 of its own)").arg(code(QString::fromLatin1(entry.metaObject->className())));
+    }
     QStringList via;
     const QMetaObject *base = entry.metaObject->superClass();
     while (base && QLatin1String(base->className()).startsWith(toolkitNamespace)) {
         via.append(QString::fromLatin1(base->className()).mid(toolkitNamespace.size()));
         base = base->superClass();
     }
-    QString qtBase = base ? code(QString::fromLatin1(base->className())) : QStringLiteral("none");
-    if (!via.isEmpty())
-        qtBase += QStringLiteral(" via ") + code(via.join(QStringLiteral(", ")));
+    if (entry.toolkit) {
+        qtBase = base ? code(QString::fromLatin1(base->className())) : QStringLiteral("none");
+        if (!via.isEmpty())
+            qtBase += QStringLiteral(" via ") + code(via.join(QStringLiteral(", ")));
+    }
 
     QStringList selected;
     for (auto it = entry.rules.cbegin(); it != entry.rules.cend(); ++it)
@@ -302,12 +460,13 @@ QString ClassReference::row(const Entry &entry) const
             parts.append(sheet + QLatin1Char(' ') + ruleList(bySheet.value(sheet)));
         return parts.join(QStringLiteral("; "));
     };
+    const QMap<QString, QString> notes = partNotes(entry);
     const auto cell = [&](const QVector<Mention> &mentions) {
         if (mentions.isEmpty())
             return QStringLiteral("-");
         QStringList lines;
         for (const Mention &m : mentions)
-            lines.append(m.text + QStringLiteral(" (") + places(m.where) + QLatin1Char(')'));
+            lines.append(m.text + QStringLiteral(" (") + places(m.where) + QLatin1Char(')') + notes.value(m.text));
         return lines.join(QStringLiteral("<br>"));
     };
     const QStringList cells = {
@@ -321,17 +480,28 @@ QMap<QString, QString> ClassReference::rows() const
 {
     QMap<QString, QString> byClass;
     for (const Entry &entry : m_entries)
-        byClass.insert(QString::fromLatin1(entry.metaObject->className()), row(entry));
+        byClass.insert(entry.name, row(entry));
     return byClass;
 }
 
 QString ClassReference::document() const
 {
+    int toolkitCount = 0;
+    for (const Entry &entry : m_entries)
+        toolkitCount += entry.toolkit ? 1 : 0;
+    const QMap<QString, QString> all = rows();
     QString text = QLatin1String(header);
-    text += QStringLiteral("%1 classes.\n\n").arg(m_entries.size());
+    text += QStringLiteral("%1 classes.\n\n").arg(toolkitCount);
     text += QLatin1String(tableHead);
-    for (const QString &line : rows())
-        text += line + QLatin1Char('\n');
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        if (it.key().startsWith(toolkitNamespace))
+            text += it.value() + QLatin1Char('\n');
+    text += QLatin1String(qtClassesHead);
+    text += QStringLiteral("%1 classes.\n\n").arg(m_entries.size() - toolkitCount);
+    text += QLatin1String(qtTableHead);
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        if (!it.key().startsWith(toolkitNamespace))
+            text += it.value() + QLatin1Char('\n');
     return text;
 }
 
@@ -340,7 +510,7 @@ QStringList ClassReference::differences(const QString &written) const
     QStringList found;
     QMap<QString, QString> writtenRows;
     QString writtenRest;
-    static const QRegularExpression rowName(QStringLiteral("^\\| `(QuorGUIToolkit::[A-Za-z0-9_]+)`"));
+    static const QRegularExpression rowName(QStringLiteral("^\\| `((?:QuorGUIToolkit::)?[A-Za-z0-9_]+)` \\|"));
     for (const QString &line : written.split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch match = rowName.match(line);
         if (match.hasMatch())

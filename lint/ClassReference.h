@@ -3,9 +3,13 @@
 // The host's reference of toolkit classes (docs/host-classes.md): for every
 // toolkit class a sheet selects, its Qt base, the rules that select it, the
 // object names and parts its rules pick, the properties they set and test,
-// and the sizes they give. Built from the same two sources as the lint: the
-// toolkit's meta-objects (moc's description of toolkit/*.h) and the sheets as
-// Qt's parser reads them.
+// and the sizes they give; and the same for each plain Qt class a selector
+// styles outside any toolkit class. Built from the same two sources as the
+// lint: the toolkit's meta-objects (moc's description of toolkit/*.h) and the
+// sheets as Qt's parser reads them. Where a part's look comes from the rules
+// of a toolkit class (a dialog's confirm button is a CCommandButton), and
+// where one part lies inside another, the toolkit's own widgets say so: each
+// class is built once and its parts are looked up in it.
 
 #include <QMap>
 #include <QString>
@@ -41,9 +45,19 @@ private:
         QString text;     // what is said, as it stands in the cell
         QStringList where;  // "Tab.qss 3", in the order met
     };
+    // The last compound of a part's selector chain: what finds it in a
+    // built widget.
+    struct PartKey
+    {
+        QString className;  // "QPushButton", "QuorGUIToolkit::CTitleWidget"; empty for "*"
+        QStringList ids;
+    };
     struct Entry
     {
+        QString name;  // as the row shows it: "QuorGUIToolkit::CTabBar", "QRadioButton"
+        bool toolkit = true;
         const QMetaObject *metaObject = nullptr;
+        QMap<QString, PartKey> parts;  // by the part's text in `names`
         QMap<QString, QVector<int>> rules;  // by sheet
         QVector<Mention> names;
         QVector<Mention> settings;
@@ -53,6 +67,12 @@ private:
 
     static void mention(QVector<Mention> *list, const QString &text, const QString &where);
     QString row(const Entry &entry) const;
+    // What the toolkit's own widget of the entry's class says of each part:
+    // the toolkit class whose rules give it its look, and the parts it lies
+    // inside; by the part's text.
+    QMap<QString, QString> partNotes(const Entry &entry) const;
+    // Adds the rules selecting `className` ("QuorGUIToolkit::CCommandButton"), by sheet.
+    void rulesOf(const QString &className, QMap<QString, QVector<int>> *rules) const;
     QMap<QString, QString> rows() const;  // by class name as the row shows it
 
     const ClassCatalogue &m_classes;

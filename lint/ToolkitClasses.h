@@ -7,4 +7,11 @@
 #include <QMetaObject>
 #include <QVector>
 
+class QWidget;
+
 const QVector<const QMetaObject *> &toolkitClasses();
+
+// A new widget of the toolkit class, as its constructor builds it with no
+// parent, parts and all; null for a class that is no widget or cannot be
+// built without arguments. The caller owns it.
+QWidget *newToolkitWidget(const QMetaObject *metaObject);

@@ -55,11 +55,34 @@ QMap<QString, QSet<QString>> classesInSheets()
     return found;
 }
 
-// The reference's rows, by class: "| `QuorGUIToolkit::CTabBar` | ..." split
-// into cells.
+// Each plain Qt class a selector styles outside any toolkit class
+// ("QRadioButton::indicator", "QToolTip"; not the QLabel of
+// "QuorGUIToolkit--CSelectCutNum QLabel"), with the sheets naming it.
+QMap<QString, QSet<QString>> qtClassesInSheets()
+{
+    static const QRegularExpression typeName(QStringLiteral("^([A-Za-z_][A-Za-z0-9_-]*)"));
+    QMap<QString, QSet<QString>> found;
+    for (const QString &sheet : SkinHost::sheetOrder()) {
+        for (const SkinTest::SheetRule &rule : SkinTest::sheetRules(readText(sheetFolder + QLatin1Char('/') + sheet))) {
+            for (const QString &selector : rule.selectors) {
+                for (const QString &compound : selector.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    const QString type = typeName.match(compound).captured(1);
+                    if (type.startsWith(QLatin1String("QuorGUIToolkit--")))
+                        break;
+                    if (type.startsWith(QLatin1Char('Q')))
+                        found[type].insert(sheet);
+                }
+            }
+        }
+    }
+    return found;
+}
+
+// The reference's rows, by class: "| `QuorGUIToolkit::CTabBar` | ..." or
+// "| `QRadioButton` | ..." split into cells.
 QMap<QString, QStringList> referenceRows(const QString &text)
 {
-    static const QRegularExpression row(QStringLiteral("^\\| `(QuorGUIToolkit::[A-Za-z0-9_]+)` \\|(.*)\\|$"));
+    static const QRegularExpression row(QStringLiteral("^\\| `((?:QuorGUIToolkit::)?[A-Za-z0-9_]+)` \\|(.*)\\|$"));
     QMap<QString, QStringList> rows;
     for (const QString &line : text.split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch match = row.match(line);
@@ -112,10 +135,18 @@ private slots:
 
     // Read without the lint: one row for each class any of the 21 sheets
     // names, none for another, and each row's sheets are those naming it.
+    void everySelectedClassHasItsRow_data()
+    {
+        QTest::addColumn<bool>("toolkit");
+        QTest::newRow("toolkit classes") << true;
+        QTest::newRow("plain Qt classes") << false;
+    }
+
     void everySelectedClassHasItsRow()
     {
-        const QMap<QString, QSet<QString>> selected = classesInSheets();
-        QVERIFY(selected.size() > 80);
+        QFETCH(bool, toolkit);
+        const QMap<QString, QSet<QString>> selected = toolkit ? classesInSheets() : qtClassesInSheets();
+        QVERIFY(selected.size() > (toolkit ? 80 : 8));
         const QMap<QString, QStringList> rows = referenceRows(readText(referenceFile));
         for (auto it = selected.cbegin(); it != selected.cend(); ++it) {
             QVERIFY2(rows.contains(it.key()), qPrintable(QStringLiteral("no row for %1").arg(it.key())));
@@ -130,7 +161,8 @@ private slots:
                                          QStringList(it.value().values()).join(QLatin1Char(' ')))));
         }
         for (auto it = rows.cbegin(); it != rows.cend(); ++it)
-            QVERIFY2(selected.contains(it.key()), qPrintable(QStringLiteral("a row for %1, which no sheet names").arg(it.key())));
+            if (it.key().startsWith(QLatin1String("QuorGUIToolkit::")) == toolkit)
+                QVERIFY2(selected.contains(it.key()), qPrintable(QStringLiteral("a row for %1, which no sheet names").arg(it.key())));
     }
 
     // Facts the host needs, each read off its row.
@@ -151,6 +183,26 @@ private slots:
         QTest::newRow("volume button name") << "QuorGUIToolkit::CVolumeWidget" << 2 << "m_pVolumnBtn";
         QTest::newRow("tree view base") << "QuorGUIToolkit::CTreeView" << 0 << "`QTreeView` via `CAbstractItemView`";
         QTest::newRow("chart colour") << "QuorGUIToolkit::CMultiChartView" << 3 << "`qproperty-m_colorTopBackground` (QColor) = `rgb(0,0,0)`";
+        // The parts whose look comes from a toolkit class of their own, and
+        // where the dialog's parts lie.
+        QTest::newRow("confirm button's class")
+            << "QuorGUIToolkit::CBaseDialogWithBottom" << 2
+            << "`QPushButton#m_pConfirmBtn` (Dialog.qss 4-6): a `QuorGUIToolkit::CCommandButton`, whose rules give its look (Button.qss 5-8), inside `QWidget#m_pWithBottomWidget`";
+        QTest::newRow("cancel button's class")
+            << "QuorGUIToolkit::CBaseDialogWithBottom" << 2
+            << "`QPushButton#m_pCancelBtn` (Dialog.qss 7-9): a `QuorGUIToolkit::CSecondaryButton`, whose rules give its look (Button.qss 9-12)";
+        QTest::newRow("title widget in the panel")
+            << "QuorGUIToolkit::CBaseDialog" << 2 << "`QuorGUIToolkit::CTitleWidget` (Dialog.qss 11): inside `QWidget#m_pNoBottomWidget`";
+        QTest::newRow("close button in the title widget")
+            << "QuorGUIToolkit::CBaseDialog" << 2
+            << "`QToolButton#m_pDialogCloseBtn` (Dialog.qss 14-16): inside `QWidget#m_pNoBottomWidget` > `QuorGUIToolkit::CTitleWidget`";
+        QTest::newRow("header widget's tree") << "QuorGUIToolkit::CHeaderShowWidget" << 2
+                                              << "`*#m_pTreeView` (Tree.qss 34-35): a `QuorGUIToolkit::CTreeView`";
+        // Plain Qt classes: their own rows, and the toolkit classes they reach.
+        QTest::newRow("radio button") << "QRadioButton" << 0 << "`CRadioEditComb`";
+        QTest::newRow("radio indicator") << "QRadioButton" << 5 << "`::indicator width: 24px` (Radio.qss 1)";
+        QTest::newRow("tool tip") << "QToolTip" << 1 << "Menu.qss: 8";
+        QTest::newRow("tool tip reaches nothing") << "QToolTip" << 0 << "- (Qt's engine gives the name to a `QLabel` of its own)";
     }
 
     void rowsHoldWhatTheHostNeeds()
@@ -190,6 +242,14 @@ private slots:
         QTest::newRow("a property's type changed")
             << QString() << QString() << QString() << "`qproperty-drawBase` (bool)=>`qproperty-drawBase` (int)"
             << "QuorGUIToolkit::CTabBar: the row differs";
+        QTest::newRow("a Qt class renamed in a sheet")
+            << "Radio.qss" << "QRadioButton" << "QCheckBox" << QString() << "QRadioButton: a stale row";
+        QTest::newRow("a Qt class's row missing")
+            << QString() << QString() << QString() << "| `QToolTip` |=>| `QToolTips` |" << "QToolTip: no row";
+        QTest::newRow("a part's own class left out")
+            << QString() << QString() << QString()
+            << "a `QuorGUIToolkit::CSecondaryButton`, whose rules give its look (Button.qss 9-12), =>"
+            << "QuorGUIToolkit::CBaseDialogWithBottom: the row differs";
         QTest::newRow("a tested value whose meaning is not recorded")
             << "Widget.qss" << "[frameShape=\"4\"]" << "[frameShape=\"5\"]" << QString()
             << "QuorGUIToolkit--CFrame[frameShape=\"5\"] (Widget.qss 1) tests a value whose meaning";
