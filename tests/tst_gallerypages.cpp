@@ -2,7 +2,8 @@
 // the whole skin: the custom-layout list's items at their styled height at
 // 1x and at device pixel ratio 2, SVG pictures drawn at device resolution,
 // every picture the host loads by path in the scroll-bar, tool-bar,
-// item-view, tab and tool-box families shown on some page, and no visible
+// item-view, tab and tool-box families shown on some page, the view with
+// more rows than fit scrolled by the skin's scroll bars, and no visible
 // frame around tabs below and beside their pages under the host's palette.
 
 #include "GalleryPage.h"
@@ -11,7 +12,9 @@
 #include "SkinHost.h"
 #include "SkinTestSupport.h"
 
+#include <QAbstractItemView>
 #include <QImageReader>
+#include <QScrollBar>
 #include <QPainter>
 #include <QProcess>
 #include <QSvgRenderer>
@@ -241,6 +244,53 @@ private slots:
                 missing.append(path);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("on no page: ") + missing.join(QStringLiteral(", "))));
+    }
+
+    // The item views' page has a view with more rows and columns than fit,
+    // and it scrolls with the toolkit's simple bars as the skin draws them
+    // (Bar.qss rules 9-26): 16 px across, a 6-px handle between 5-px
+    // margins, no arrow buttons, nothing drawn in the margins. Qt's own bars
+    // in their place are the base style's, with arrows at both ends.
+    void overflowingViewScrollsWithSkinBars()
+    {
+        const std::unique_ptr<QWidget> page = shownPage(QStringLiteral("Item views"));
+        QVERIFY(page);
+        QAbstractItemView *overflowing = nullptr;
+        for (QAbstractItemView *view : page->findChildren<QAbstractItemView *>())
+            if (view->isEnabled() && view->verticalScrollBar()->isVisible() && view->horizontalScrollBar()->isVisible())
+                overflowing = view;
+        QVERIFY2(overflowing, "no enabled view on the item views' page has more rows and columns than fit");
+        const struct { Qt::Orientation orientation; QScrollBar *bar; } bars[] = {
+            {Qt::Vertical, overflowing->verticalScrollBar()}, {Qt::Horizontal, overflowing->horizontalScrollBar()}};
+        for (const auto &entry : bars) {
+            const bool vertical = entry.orientation == Qt::Vertical;
+            const QString which = vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal");
+            QVERIFY2(qobject_cast<CScrollBar *>(entry.bar),
+                     qPrintable(QStringLiteral("the %1 bar is a %2, not a CScrollBar").arg(which, QLatin1String(entry.bar->metaObject()->className()))));
+            QVERIFY2(entry.bar->maximum() > 0, qPrintable(which + QStringLiteral(" bar has nothing to scroll")));
+            const int across = vertical ? entry.bar->width() : entry.bar->height();
+            QVERIFY2(across == 16, qPrintable(QStringLiteral("the %1 bar is %2 px across, not 16").arg(which).arg(across)));
+
+            const QImage image = entry.bar->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            const int length = vertical ? image.height() : image.width();
+            const auto at = [&](int along, int acrossAt) {
+                return vertical ? SkinTest::pixel(image, acrossAt, along) : SkinTest::pixel(image, along, acrossAt);
+            };
+            // The margins beside the handle stay what lies below, end to end.
+            for (const int margin : {1, 3, 12, 14})
+                for (int along = 0; along < length; ++along)
+                    QVERIFY2(at(along, margin) == at(0, 1),
+                             qPrintable(QStringLiteral("the %1 bar draws %2 at %3 px along, %4 px across, over %5 beside it: an arrow or groove")
+                                            .arg(which, SkinTest::describe(at(along, margin))).arg(along).arg(margin)
+                                            .arg(SkinTest::describe(at(0, 1)))));
+            // The handle: a lighter run down the middle, from the start (the
+            // view shows its first row and column), at least 20 px long.
+            int handle = 0;
+            while (handle < length && at(handle, 8).lightness() > at(handle, 1).lightness())
+                ++handle;
+            QVERIFY2(handle >= 20 && handle < length,
+                     qPrintable(QStringLiteral("the %1 bar's handle runs %2 px of %3").arg(which).arg(handle).arg(length)));
+        }
     }
 
     // Tabs below or beside their pages take only the margins of Tab.qss's

@@ -1,6 +1,8 @@
 // Tree, table, tree-table and list views with rows in every state, expanded
-// and collapsed branches and a sorted, checkable header; the header-show
-// widget with its confirm button in each state; the blank page.
+// and collapsed branches and a sorted, checkable header; a view with more
+// rows and columns than fit, scrolled by the toolkit's simple scroll bars;
+// the header-show widget with its confirm button in each state; the blank
+// page.
 
 #include "../GalleryPage.h"
 #include "QuorGUIToolkit.h"
@@ -106,6 +108,27 @@ QWidget *listView(const QString &state)
     view->setModel(model);
     view->setFixedSize(viewSize.width(), 180);
     showRowStates(view, state);
+    return view;
+}
+
+// More rows and wider columns than the view shows: a view scrolls with
+// Qt's own scroll bars, drawn by the base style with arrows, until the host
+// gives it the toolkit's, which the skin styles.
+QWidget *overflowingView(const QString &state)
+{
+    auto *view = new CTreeView;
+    auto *model = new QStandardItemModel(0, 3, view);
+    model->setHorizontalHeaderLabels({QStringLiteral("Cameras"), QStringLiteral("Address"), QStringLiteral("Recording")});
+    for (int row = 0; row < 24; ++row)
+        model->appendRow(makeRow(rowName(row), QStringLiteral("10.0.1.%1").arg(row + 11), QStringLiteral("continuous"), false));
+    view->setModel(model);
+    view->setVerticalScrollBar(new CScrollBar(Qt::Vertical));
+    view->setHorizontalScrollBar(new CScrollBar(Qt::Horizontal));
+    view->header()->setStretchLastSection(false);
+    view->header()->setDefaultSectionSize(180);
+    view->setFixedSize(360, 240);
+    if (state == disabled)
+        view->setEnabled(false);
     return view;
 }
 
@@ -256,6 +279,10 @@ QWidget *buildItemViewsPage()
     views.addRow(QStringLiteral("CTableView"), [](const QString &s) { return headedView<CTableView>(s, false); });
     views.addRow(QStringLiteral("CTreeTableView"), [](const QString &s) { return headedView<CTreeTableView>(s, true); });
     views.addRow(QStringLiteral("CListView"), listView);
+
+    Gallery::StateGrid overflowing(Gallery::addSection(page, QStringLiteral("A view with more rows and columns than fit: the toolkit's scroll bars")),
+                                   {normal, disabled});
+    overflowing.addRow(QStringLiteral("CTreeView with CScrollBar"), overflowingView);
 
     Gallery::StateGrid others(Gallery::addSection(page, QStringLiteral("Header-show widget (confirm button) and blank page")),
                               {normal, hover, pressed});
