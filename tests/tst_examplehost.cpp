@@ -12,6 +12,7 @@
 #include <QMetaEnum>
 #include <QSet>
 #include <QLibraryInfo>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +25,11 @@ namespace {
 // bar: ProgressBar.qss writes rgb() with a fourth value, as given.
 const QString knownRemark = QStringLiteral(
     "QCssParser::parseColorValue: Specified color without alpha value but alpha given: 'rgb 255, 255, 255, 150'");
+
+SkinTest::ProgramRun cmake(const QStringList &arguments)
+{
+    return SkinTest::runProgram(QStringLiteral(CORVETH_CMAKE), arguments, 120000);
+}
 
 SkinTest::ProgramRun runHost(const QStringList &arguments)
 {
@@ -235,6 +241,50 @@ private slots:
                                                .arg(text.name().toUpper(), under.name().toUpper())
                                                .arg(best, 0, 'f', 2)
                                                .arg(least)));
+    }
+
+    // The example as a host copies it: its folder alone, outside the tree,
+    // built against the skin installed from this build into a prefix of
+    // its own (the library and the Development component), with nothing of
+    // the tree. It draws the page the in-tree build draws, pixel for pixel.
+    void buildsOutOfTheTreeAgainstAnInstall()
+    {
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        QVERIFY2(!QDir(outside.path()).absolutePath().startsWith(QStringLiteral(CORVETH_SOURCE_DIR "/")),
+                 "the scratch folder lies inside the tree");
+        const QString prefix = outside.filePath(QStringLiteral("prefix"));
+        for (const QStringList &component : {QStringList(), QStringList{QStringLiteral("--component"), QStringLiteral("Development")}}) {
+            const SkinTest::ProgramRun run = cmake(QStringList{QStringLiteral("--install"), QStringLiteral(CORVETH_BINARY_DIR),
+                                                               QStringLiteral("--prefix"), prefix} + component);
+            QVERIFY2(run.exitCode == 0, qPrintable(run.standardOutput + run.standardError));
+        }
+        const QString source = outside.filePath(QStringLiteral("host"));
+        QVERIFY(QDir().mkpath(source));
+        const QDir example(QStringLiteral(CORVETH_SOURCE_DIR "/examples/host"));
+        const QStringList files = example.entryList(QDir::Files);
+        QVERIFY(files.contains(QStringLiteral("CMakeLists.txt")));
+        for (const QString &file : files)
+            QVERIFY(QFile::copy(example.filePath(file), source + QLatin1Char('/') + file));
+
+        const QString build = outside.filePath(QStringLiteral("build"));
+        SkinTest::ProgramRun run = cmake({QStringLiteral("-S"), source, QStringLiteral("-B"), build, QStringLiteral("-G"),
+                                          QStringLiteral(CORVETH_CMAKE_GENERATOR), QStringLiteral("-DCMAKE_BUILD_TYPE=Release"),
+                                          QStringLiteral("-DCMAKE_PREFIX_PATH=") + prefix,
+                                          QStringLiteral("-DCORVETH_HOST_QT_MAJOR=%1").arg(QT_VERSION_MAJOR)});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.standardOutput + run.standardError));
+        run = cmake({QStringLiteral("--build"), build, QStringLiteral("--parallel"), QStringLiteral("2")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.standardOutput + run.standardError));
+
+        // It loads the installed library, by default.
+        const QString picture = outside.filePath(QStringLiteral("page.png"));
+        run = SkinTest::runProgram(build + QStringLiteral("/corveth-example-host"), {QStringLiteral("--screenshot"), picture}, 60000);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+        const QImage page = QImage(picture).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(page.size(), m_styled.picture.size());
+        QVERIFY2(page != m_unstyled.picture, "the copied host's page is unstyled");
+        const int difference = SkinTest::largestDifference(page, m_styled.picture);
+        QVERIFY2(difference == 0, qPrintable(QStringLiteral("the copied host's page differs from the in-tree host's by %1").arg(difference)));
     }
 
     void refusesWhatIsNotTheSkin_data()

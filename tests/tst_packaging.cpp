@@ -2,7 +2,9 @@
 // a clean folder with Qt Core as its only dependency; installed (the library
 // alone by default, the interface header and the CMake package as the
 // Development component, which a small host project then builds against);
-// and packed into the two Debian packages, which lintian accepts.
+// its package refusing a host project of the other Qt major, and the example
+// host naming the Qt of a library it refuses; and packed into the two Debian
+// packages, which lintian accepts.
 
 #include "ISkinInterface.h"
 #include "SkinTestSupport.h"
@@ -10,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QPluginLoader>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVersionNumber>
@@ -47,6 +50,9 @@ const QStringList otherDependencies = {
     QStringLiteral("PNG_LIBRARY_RELEASE"), QStringLiteral("GIF_LIBRARY"),
     QStringLiteral("ZOPFLI_LIBRARY"), QStringLiteral("ZLIB_LIBRARY_RELEASE"),
 };
+
+// The Qt major this program is not built with.
+const int otherQtMajor = QT_VERSION_MAJOR == 5 ? 6 : 5;
 
 // Debian's name for the Qt Core library package of each major version.
 const char *const qtCorePackages[] = {nullptr, nullptr, nullptr, nullptr, nullptr, "libqt5core5a", "libqt6core6"};
@@ -254,6 +260,98 @@ private slots:
                  (QStringList{QStringLiteral("include ") + prefix + QStringLiteral("/include/corveth"),
                               QStringLiteral("plugin ") + pluginFile, QStringLiteral("target ") + pluginFile,
                               QStringLiteral("name CorvethSkin")}));
+    }
+
+    // The package records the Qt it was built with. A project on the other
+    // Qt major is refused, with the skin and both versions named, whether it
+    // finds its Qt before the skin or after (where, left alone, Qt's own
+    // check of mixed majors would stop it without naming the skin); one on
+    // the same major is not.
+    void packageRefusesTheOtherQtMajor_data()
+    {
+        QTest::addColumn<int>("hostMajor");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("same Qt, found first") << int(QT_VERSION_MAJOR) << "qt-first";
+        QTest::newRow("same Qt, found after the skin") << int(QT_VERSION_MAJOR) << "skin-first";
+        QTest::newRow("other Qt, found first") << otherQtMajor << "qt-first";
+        QTest::newRow("other Qt, found after the skin") << otherQtMajor << "skin-first";
+    }
+
+    void packageRefusesTheOtherQtMajor()
+    {
+        QFETCH(int, hostMajor);
+        QFETCH(QString, order);
+        const QString prefix = m_scratch.filePath(QStringLiteral("prefix-qt-major"));
+        if (!QFile::exists(prefix)) {
+            QVERIFY(reconfigure(QString()));
+            for (const QString &component : {QString(), QStringLiteral("Development")}) {
+                const SkinTest::ProgramRun run = install(prefix, component);
+                QVERIFY2(run.exitCode == 0, qPrintable(run.standardOutput + run.standardError));
+            }
+        }
+        const QString project = m_scratch.filePath(QStringLiteral("qt%1-%2").arg(hostMajor).arg(order));
+        const SkinTest::ProgramRun run = cmake({QStringLiteral("-S"), SkinTest::sourceDir() + QStringLiteral("/tests/packaging-other-qt"),
+                                                QStringLiteral("-B"), project, QStringLiteral("-G"), QStringLiteral(CORVETH_CMAKE_GENERATOR),
+                                                QStringLiteral("-DCMAKE_PREFIX_PATH=") + prefix,
+                                                QStringLiteral("-DHOST_QT_MAJOR=%1").arg(hostMajor), QStringLiteral("-DORDER=") + order});
+        // CMake wraps its messages.
+        const QString said = (run.standardOutput + run.standardError).simplified();
+        if (hostMajor == QT_VERSION_MAJOR) {
+            QVERIFY2(run.exitCode == 0, qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("CorvethSkin is built with Qt " QT_VERSION_STR " (major %1)").arg(QT_VERSION_MAJOR)),
+                     qPrintable(said));
+            return;
+        }
+        QVERIFY2(run.exitCode != 0, qPrintable(QStringLiteral("a Qt %1 project took the skin: ").arg(hostMajor) + said));
+        const QString library = prefix + QStringLiteral("/lib/corveth/skins/") + libraryName;
+        QVERIFY2(said.contains(QStringLiteral("CorvethSkin (%1) is built with Qt " QT_VERSION_STR ", and this project uses Qt %2.")
+                                   .arg(library)
+                                   .arg(hostMajor)),
+                 qPrintable(said));
+        QVERIFY2(QRegularExpression(QStringLiteral("this project uses Qt %1\\.[0-9]+\\.[0-9]+:").arg(hostMajor)).match(said).hasMatch(),
+                 qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("INTERFACE_QT_MAJOR_VERSION")), qPrintable(said));
+    }
+
+    // The example host, given a library of the other Qt major (which its
+    // loader cannot read or load), says which Qt that library was built
+    // with; a library of its own Qt that is not the skin is refused for
+    // that reason alone.
+    void exampleHostNamesTheQtOfARefusedLibrary_data()
+    {
+        QTest::addColumn<bool>("otherQt");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a library of the other Qt")
+            << true
+            << QStringLiteral("it was built with Qt %1 (it needs libQt%1Core.so.%1), and this host runs Qt " QT_VERSION_STR
+                              ": a host loads only a skin built with its own Qt major")
+                   .arg(otherQtMajor);
+        QTest::newRow("a library of this Qt") << false << QStringLiteral("is not the skin");
+    }
+
+    void exampleHostNamesTheQtOfARefusedLibrary()
+    {
+        QFETCH(bool, otherQt);
+        QFETCH(QString, reason);
+        QString library = QStringLiteral(CORVETH_OTHER_SKIN);
+        if (otherQt) {
+            const QString project = m_scratch.filePath(QStringLiteral("other-qt-plugin"));
+            SkinTest::ProgramRun run = cmake({QStringLiteral("-S"), SkinTest::sourceDir() + QStringLiteral("/tests/packaging-other-qt"),
+                                              QStringLiteral("-B"), project, QStringLiteral("-G"), QStringLiteral(CORVETH_CMAKE_GENERATOR),
+                                              QStringLiteral("-DHOST_QT_MAJOR=%1").arg(otherQtMajor), QStringLiteral("-DORDER=plugin")});
+            QVERIFY2(run.exitCode == 0, qPrintable(run.standardOutput + run.standardError));
+            run = cmake({QStringLiteral("--build"), project, QStringLiteral("--parallel"), QStringLiteral("2")});
+            QVERIFY2(run.exitCode == 0, qPrintable(run.standardOutput + run.standardError));
+            library = project + QStringLiteral("/libother-qt-plugin.so");
+        }
+        const SkinTest::ProgramRun run = SkinTest::runProgram(QStringLiteral(CORVETH_EXAMPLE_HOST),
+                                                              {QStringLiteral("--skin"), library, QStringLiteral("--screenshot"),
+                                                               m_scratch.filePath(QStringLiteral("refused.png"))},
+                                                              60000);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.standardError.contains(reason), qPrintable(run.standardError));
+        if (!otherQt)
+            QVERIFY2(!run.standardError.contains(QStringLiteral("built with Qt")), qPrintable(run.standardError));
     }
 
     // The two packages: the library alone, and the development files that

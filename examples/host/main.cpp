@@ -3,7 +3,8 @@
 //   corveth-example-host [--skin FILE] [--screenshot FILE] [--unstyled] [--without-text]
 //
 // Reads the plugin's identifier from its metadata and refuses anything that
-// is not the skin before any of its code runs; loads it, checks its name,
+// is not the skin before any of its code runs (a library built with the other
+// Qt major is named so, with that Qt); loads it, checks its name,
 // applies its sheets to the application once, in order, over the host's
 // palette, and shows one widget of each common kind, built from the toolkit
 // classes of docs/host-classes.md at the sizes the skin is drawn at. With
@@ -32,6 +33,44 @@
 
 namespace {
 
+// The Qt major version a library was built with, read from the file without
+// loading it: the Qt Core library it needs, as its dynamic section names it
+// ("libQt6Core.so.6"; "Qt6Core.dll" on Windows). 0, and no name, when it
+// names neither.
+int qtMajorOf(const QString &file, QString *needed)
+{
+    QFile library(file);
+    // A skin is a few MiB at most; a larger file is no skin to look into.
+    if (!library.open(QIODevice::ReadOnly) || library.size() > 64 * 1024 * 1024)
+        return 0;
+    const QByteArray bytes = library.readAll();
+    for (const int major : {5, 6}) {
+        for (const char *pattern : {"libQt%1Core.so.%1", "Qt%1Core.dll"}) {
+            const QByteArray name = QString::fromLatin1(pattern).arg(major).toLatin1();
+            if (bytes.contains(name + '\0')) {
+                *needed = QString::fromLatin1(name);
+                return major;
+            }
+        }
+    }
+    return 0;
+}
+
+// Why a library the loader refused may be refused: built with the other Qt
+// major, whose plugins this host's Qt cannot read or load. Empty when it was
+// built with this host's Qt major, or the file does not tell.
+QString otherQtReason(const QString &file)
+{
+    QString needed;
+    const int major = qtMajorOf(file, &needed);
+    if (major == 0 || major == QT_VERSION_MAJOR)
+        return QString();
+    return QStringLiteral("; it was built with Qt %1 (it needs %2), and this host runs Qt %3: a host loads only a "
+                          "skin built with its own Qt major")
+        .arg(major)
+        .arg(needed, QLatin1String(qVersion()));
+}
+
 // Loads the plugin and returns its skin interface, or null with the reason.
 // The loader keeps the library mapped after unload() (PreventUnloadHint),
 // which is what the widgets styled from it need.
@@ -42,7 +81,7 @@ Tarvisco::ISkinInterface *loadSkin(QPluginLoader &loader, const QString &file, Q
     // The metadata is read from the file; nothing of the plugin runs yet.
     const QString identifier = loader.metaData().value(QStringLiteral("IID")).toString();
     if (identifier.isEmpty()) {
-        *error = QStringLiteral("%1 is not a Qt plugin: %2").arg(file, loader.errorString());
+        *error = QStringLiteral("%1 is not a Qt plugin: %2").arg(file, loader.errorString()) + otherQtReason(file);
         return nullptr;
     }
     if (identifier != QLatin1String(HostSkin::pluginIdentifier)) {
@@ -52,7 +91,7 @@ Tarvisco::ISkinInterface *loadSkin(QPluginLoader &loader, const QString &file, Q
     }
     QObject *root = loader.instance();
     if (!root) {
-        *error = loader.errorString();
+        *error = loader.errorString() + otherQtReason(file);
         return nullptr;
     }
     // qobject_cast matches the interface identifier ISkinInterface_iid, not
@@ -253,7 +292,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption skinOption(QStringLiteral("skin"), QStringLiteral("The skin plugin to load."),
-                                        QStringLiteral("file"), QStringLiteral(CORVETH_PLUGIN_FILE));
+                                        QStringLiteral("file"), QStringLiteral(SKIN));
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
                                               QStringLiteral("Render the page to <file> and exit."),
                                               QStringLiteral("file"));
