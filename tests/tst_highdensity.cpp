@@ -437,7 +437,7 @@ private slots:
                                 .arg(svg).arg(fromFine).arg(fromStretched)));
     }
 
-    // The README's list of the pictures that reach a host as `qproperty-`
+    // The host guide's list of the pictures that reach a host as `qproperty-`
     // pixmaps (and so stay 1x) is what the sheets set on the toolkit's
     // QPixmap properties.
     void onePixmapList()
@@ -464,8 +464,8 @@ private slots:
         }
         QSet<QString> fromReadme;
         static const QRegularExpression listed(QStringLiteral("^- `(m_\\w+)`: `([^`]+)` \\(`([^`]+)`"));
-        const QString readme = QString::fromUtf8(readAll(SkinTest::sourceDir() + QStringLiteral("/README.md")));
-        const QString section = readme.section(QStringLiteral("### High-density screens"), 1).section(QStringLiteral("\n### "), 0, 0);
+        const QString readme = QString::fromUtf8(readAll(SkinTest::sourceDir() + QStringLiteral("/docs/host-guide.md")));
+        const QString section = readme.section(QStringLiteral("\n## High-density screens\n"), 1).section(QStringLiteral("\n## "), 0, 0);
         int count = 0;
         for (const QString &line : section.split(QLatin1Char('\n'))) {
             const QRegularExpressionMatch m = listed.match(line);
@@ -474,13 +474,13 @@ private slots:
         }
         static const QRegularExpression counted(QStringLiteral("These (\\d+) properties"));
         const QRegularExpressionMatch countMatch = counted.match(section);
-        QVERIFY2(countMatch.hasMatch(), "the README's high-density section gives no count");
+        QVERIFY2(countMatch.hasMatch(), "the host guide's high-density section gives no count");
         count = countMatch.captured(1).toInt();
         QStringList missing = (fromSheets - fromReadme).values(), extra = (fromReadme - fromSheets).values();
         missing.sort();
         extra.sort();
         QVERIFY2(missing.isEmpty() && extra.isEmpty(),
-                 qPrintable(QStringLiteral("README.md lacks: %1; lists beyond the sheets: %2")
+                 qPrintable(QStringLiteral("docs/host-guide.md lacks: %1; lists beyond the sheets: %2")
                                 .arg(missing.join(QStringLiteral("; ")), extra.join(QStringLiteral("; ")))));
         QCOMPARE(count, fromSheets.size());
     }

@@ -1,4 +1,4 @@
-// The Qt API the plugin's sources use is exactly the README's table of it, and
+// The Qt API the plugin's sources use is exactly the Qt versions guide's table of it, and
 // every name in that table is older than the host's own Qt (5.9): a name the
 // table lacks fails here, so the table stays the one list a reviewer checks.
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString tableHeading = QStringLiteral("### The Qt API the plugin uses");
+const QString tableHeading = QStringLiteral("## The Qt API the plugin uses");
 // The oldest Qt the plugin's sources must build with: the host's.
 const QVersionNumber hostQt(5, 9);
 
@@ -31,7 +31,7 @@ QMap<QString, QString> listedApi(const QString &readme, QString *error)
 {
     const int start = readme.indexOf(tableHeading);
     if (start < 0) {
-        *error = QStringLiteral("README.md has no section \"%1\"").arg(tableHeading);
+        *error = QStringLiteral("docs/qt-versions.md has no section \"%1\"").arg(tableHeading);
         return {};
     }
     const int end = readme.indexOf(QRegularExpression(QStringLiteral("\n#{1,3} ")), start + tableHeading.size());
@@ -101,7 +101,7 @@ private slots:
     void everyUsedNameIsListed()
     {
         QString error;
-        const QMap<QString, QString> listed = listedApi(readText(SkinTest::sourceDir() + QStringLiteral("/README.md")), &error);
+        const QMap<QString, QString> listed = listedApi(readText(SkinTest::sourceDir() + QStringLiteral("/docs/qt-versions.md")), &error);
         QVERIFY2(!listed.isEmpty(), qPrintable(error.isEmpty() ? QStringLiteral("the table lists nothing") : error));
         const QStringList sources = pluginSources();
         QVERIFY(sources.size() >= 3);
@@ -111,7 +111,7 @@ private slots:
             if (!listed.contains(it.key()))
                 unlisted.append(QStringLiteral("%1 uses %2").arg(it.value(), it.key()));
         QVERIFY2(unlisted.isEmpty(),
-                 qPrintable(unlisted.join(QStringLiteral("; ")) + QStringLiteral(", which README.md's \"")
+                 qPrintable(unlisted.join(QStringLiteral("; ")) + QStringLiteral(", which docs/qt-versions.md's \"")
                             + tableHeading.mid(4) + QStringLiteral("\" does not list")));
     }
 
@@ -120,12 +120,12 @@ private slots:
     void everyListedNameIsUsedAndOldEnough()
     {
         QString error;
-        const QMap<QString, QString> listed = listedApi(readText(SkinTest::sourceDir() + QStringLiteral("/README.md")), &error);
+        const QMap<QString, QString> listed = listedApi(readText(SkinTest::sourceDir() + QStringLiteral("/docs/qt-versions.md")), &error);
         QVERIFY2(!listed.isEmpty(), qPrintable(error));
         const QMap<QString, QString> used = usedApi(pluginSources());
         for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
             QVERIFY2(used.contains(it.key()),
-                     qPrintable(QStringLiteral("README.md lists %1, which plugin/ no longer uses").arg(it.key())));
+                     qPrintable(QStringLiteral("docs/qt-versions.md lists %1, which plugin/ no longer uses").arg(it.key())));
             const QVersionNumber since = QVersionNumber::fromString(it.value());
             QVERIFY2(!since.isNull() && since <= hostQt,
                      qPrintable(QStringLiteral("%1 came with Qt %2, after the host's %3")

@@ -1,7 +1,7 @@
-// The README's guide for hosts says what the code does: its sheet list is the
-// order the skin is applied and tested in, its palette table is the host's
-// palette, and it names both identifiers and every reference the sheets make
-// outside the skin.
+// The host guide (docs/host-guide.md, once the README's) says what the code
+// does: its sheet list is the order the skin is applied and tested in, its
+// palette table is the host's palette, and it names both identifiers and
+// every reference the sheets make outside the skin.
 
 #include "ISkinInterface.h"
 #include "QuorGUIToolkit.h"
@@ -17,9 +17,10 @@
 
 namespace {
 
-QString readme()
+// A document of the tree ("docs/host-guide.md").
+QString document(const QString &relativePath)
 {
-    QFile file(SkinTest::sourceDir() + QStringLiteral("/README.md"));
+    QFile file(SkinTest::sourceDir() + QLatin1Char('/') + relativePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     return QString::fromUtf8(file.readAll());
@@ -58,13 +59,13 @@ class Readme : public QObject
 {
     Q_OBJECT
 
-    QString m_readme;
+    QString m_hostGuide;
 
 private slots:
     void initTestCase()
     {
-        m_readme = readme();
-        QVERIFY(!m_readme.isEmpty());
+        m_hostGuide = document(QStringLiteral("docs/host-guide.md"));
+        QVERIFY(!m_hostGuide.isEmpty());
     }
 
     // The guide's list is the lines that are one sheet path each.
@@ -77,7 +78,7 @@ private slots:
             QLatin1Char('^') + QRegularExpression::escape(SkinHost::sheetPath(QString())) + QStringLiteral("\\S+\\.qss$"),
             QRegularExpression::MultilineOption);
         QStringList listed;
-        for (auto it = sheetLine.globalMatch(m_readme); it.hasNext();)
+        for (auto it = sheetLine.globalMatch(m_hostGuide); it.hasNext();)
             listed.append(it.next().captured(0));
         QCOMPARE(listed, expected);
     }
@@ -115,7 +116,7 @@ private slots:
         const QRegularExpression row(QStringLiteral("^\\s*\\| (`Disabled` )?`(\\w+)` \\| `(#[0-9A-Fa-f]{6})` \\|"),
                                      QRegularExpression::MultilineOption);
         RoleColours listed;
-        for (auto it = row.globalMatch(m_readme); it.hasNext();) {
+        for (auto it = row.globalMatch(m_hostGuide); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
             listed.append((match.captured(1).isEmpty() ? QString() : QStringLiteral("Disabled ")) + match.captured(2)
                           + QLatin1Char('=') + match.captured(3).toUpper());
@@ -135,7 +136,7 @@ private slots:
         QVERIFY(!pluginId.isEmpty());
         QVERIFY(pluginId != interfaceId);
         for (const QString &id : {interfaceId, pluginId})
-            QVERIFY2(m_readme.contains(QLatin1Char('"') + id + QLatin1Char('"')), qPrintable(id));
+            QVERIFY2(m_hostGuide.contains(QLatin1Char('"') + id + QLatin1Char('"')), qPrintable(id));
     }
 
     // Whatever a sheet names outside the skin's collections, the host must
@@ -152,7 +153,7 @@ private slots:
         }
         QVERIFY(!outside.isEmpty());
         for (const QString &path : qAsConst(outside))
-            QVERIFY2(m_readme.contains(QLatin1Char('`') + path + QLatin1Char('`')), qPrintable(path));
+            QVERIFY2(m_hostGuide.contains(QLatin1Char('`') + path + QLatin1Char('`')), qPrintable(path));
     }
 };
 
