@@ -268,10 +268,17 @@ private slots:
             QVERIFY(QFile::copy(example.filePath(file), source + QLatin1Char('/') + file));
 
         const QString build = outside.filePath(QStringLiteral("build"));
-        SkinTest::ProgramRun run = cmake({QStringLiteral("-S"), source, QStringLiteral("-B"), build, QStringLiteral("-G"),
-                                          QStringLiteral(CORVETH_CMAKE_GENERATOR), QStringLiteral("-DCMAKE_BUILD_TYPE=Release"),
-                                          QStringLiteral("-DCMAKE_PREFIX_PATH=") + prefix,
-                                          QStringLiteral("-DCORVETH_HOST_QT_MAJOR=%1").arg(QT_VERSION_MAJOR)});
+        QStringList configure{QStringLiteral("-S"), source, QStringLiteral("-B"), build, QStringLiteral("-G"),
+                              QStringLiteral(CORVETH_CMAKE_GENERATOR), QStringLiteral("-DCMAKE_BUILD_TYPE=Release"),
+                              QStringLiteral("-DCMAKE_PREFIX_PATH=") + prefix,
+                              QStringLiteral("-DCORVETH_HOST_QT_MAJOR=%1").arg(QT_VERSION_MAJOR)};
+        // A sanitizer build's plugin loads only into a program built with the
+        // same sanitizers (CMake lists; the compiler takes them space-separated).
+        const QString compileFlags = QStringLiteral(CORVETH_HOST_COMPILE_FLAGS).replace(QLatin1Char(';'), QLatin1Char(' '));
+        const QString linkFlags = QStringLiteral(CORVETH_HOST_LINK_FLAGS).replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (!compileFlags.isEmpty())
+            configure << QStringLiteral("-DCMAKE_CXX_FLAGS=") + compileFlags << QStringLiteral("-DCMAKE_EXE_LINKER_FLAGS=") + linkFlags;
+        SkinTest::ProgramRun run = cmake(configure);
         QVERIFY2(run.exitCode == 0, qPrintable(run.standardOutput + run.standardError));
         run = cmake({QStringLiteral("--build"), build, QStringLiteral("--parallel"), QStringLiteral("2")});
         QVERIFY2(run.exitCode == 0, qPrintable(run.standardOutput + run.standardError));
