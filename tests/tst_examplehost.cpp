@@ -142,6 +142,8 @@ private slots:
         QTest::newRow("label") << "cameraLabel";
         QTest::newRow("separator CFrame") << "separator";
         QTest::newRow("CLineEdit") << "nameEdit";
+        QTest::newRow("CStatusLineEdit, invalid") << "addressEdit";
+        QTest::newRow("CDateEdit") << "recordingDate";
         QTest::newRow("CCheckBox") << "recordCheck";
         QTest::newRow("CComboBox") << "streamCombo";
         QTest::newRow("CTabBar") << "viewTabs";
@@ -188,6 +190,37 @@ private slots:
         qInfo("%s: %d pixels differ from the unstyled widget, most of them %s", qPrintable(widget), count,
               qPrintable(QColor::fromRgb(common).name().toUpper()));
         QVERIFY2(count >= 20, qPrintable(QStringLiteral("%1 pixels differ from the unstyled widget").arg(count)));
+    }
+
+    // The status the host sets on a status-bearing line edit shows: the
+    // invalid entry's red border (Edit.qss rule 6) along the top.
+    void statusLineEditShowsItsStatus()
+    {
+        const QImage edit = widgetPicture(QStringLiteral("addressEdit"));
+        QVERIFY(!edit.isNull());
+        SKIN_COMPARE_COLOUR(SkinTest::pixel(edit, edit.width() / 2, 0), SkinColour::accent);
+    }
+
+    // The tree has more rows than fit and the toolkit's bar beside them:
+    // the skin's 6-px handle between 5-px margins, no arrow buttons.
+    void overflowingTreeScrollsWithTheSkinsBar()
+    {
+        const QImage tree = widgetPicture(QStringLiteral("siteTree"));
+        QVERIFY(!tree.isNull());
+        // The bar is the tree's last 16 px, from top to bottom (beside the
+        // header too, as Qt lays a view's bars out): its margins keep one
+        // colour all the way down, its middle is lighter where the handle
+        // starts, at the top.
+        const int barLeft = tree.width() - 16;
+        const QColor margin = SkinTest::pixel(tree, barLeft + 1, tree.height() / 2);
+        for (const int x : {barLeft + 1, barLeft + 3, barLeft + 12, barLeft + 14})
+            for (int y = 0; y < tree.height(); ++y)
+                QVERIFY2(SkinTest::pixel(tree, x, y) == margin,
+                         qPrintable(QStringLiteral("the tree's bar draws %1 at (%2, %3) in its margin, over %4: an arrow or groove")
+                                        .arg(SkinTest::describe(SkinTest::pixel(tree, x, y))).arg(x).arg(y).arg(SkinTest::describe(margin))));
+        for (const int x : {barLeft + 6, barLeft + 9})
+            QVERIFY2(SkinTest::pixel(tree, x, 10).lightness() > margin.lightness() + 20,
+                     qPrintable(QStringLiteral("no handle at the top of the tree's bar: %1").arg(SkinTest::describe(SkinTest::pixel(tree, x, 10)))));
     }
 
     // Text against what lies under it: the pixels that differ between the
@@ -273,9 +306,9 @@ private slots:
                               QStringLiteral("-DCMAKE_PREFIX_PATH=") + prefix,
                               QStringLiteral("-DCORVETH_HOST_QT_MAJOR=%1").arg(QT_VERSION_MAJOR)};
         // A sanitizer build's plugin loads only into a program built with the
-        // same sanitizers (CMake lists; the compiler takes them space-separated).
-        const QString compileFlags = QStringLiteral(CORVETH_HOST_COMPILE_FLAGS).replace(QLatin1Char(';'), QLatin1Char(' '));
-        const QString linkFlags = QStringLiteral(CORVETH_HOST_LINK_FLAGS).replace(QLatin1Char(';'), QLatin1Char(' '));
+        // same sanitizers.
+        const QString compileFlags = QStringLiteral(CORVETH_HOST_COMPILE_FLAGS);
+        const QString linkFlags = QStringLiteral(CORVETH_HOST_LINK_FLAGS);
         if (!compileFlags.isEmpty())
             configure << QStringLiteral("-DCMAKE_CXX_FLAGS=") + compileFlags << QStringLiteral("-DCMAKE_EXE_LINKER_FLAGS=") + linkFlags;
         SkinTest::ProgramRun run = cmake(configure);

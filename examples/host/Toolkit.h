@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -64,6 +65,31 @@ class CLineEdit : public QLineEdit
     Q_OBJECT
 public:
     using QLineEdit::QLineEdit;
+};
+
+// A line edit whose border tells a valid entry ("1", green) from an invalid
+// one ("2", red): the sheets test LineEditStatus on this class (and a few
+// others), never on CLineEdit itself, whose rules it takes as well.
+class CStatusLineEdit : public CLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString LineEditStatus READ lineEditStatus WRITE setLineEditStatus)
+public:
+    using CLineEdit::CLineEdit;
+    QString lineEditStatus() const { return m_lineEditStatus; }
+    void setLineEditStatus(const QString &status) { m_lineEditStatus = status; }
+
+private:
+    QString m_lineEditStatus;
+};
+
+// The stepping date editor, with up and down buttons (the pop-up one is
+// CYearMonthDayEdit, which this example does not show).
+class CDateEdit : public QDateEdit
+{
+    Q_OBJECT
+public:
+    using QDateEdit::QDateEdit;
 };
 
 // The item views stand on QTreeView, the table too (a tree without

@@ -173,6 +173,18 @@ void buildPage(QWidget *page, bool withText)
     separator->setFrameShape(QFrame::HLine);
     separator->setFixedHeight(16);
     add<QuorGUIToolkit::CLineEdit>(layout, "nameEdit", text("Entrance, north gate"))->setFixedHeight(28);
+    // The sheets test the status on the status-bearing classes only. Set
+    // before the page is first shown, it is there when the widget is
+    // polished; a change later needs a re-polish.
+    auto *addressEdit = add<QuorGUIToolkit::CStatusLineEdit>(layout, "addressEdit", text("10.0.0.300"));
+    addressEdit->setLineEditStatus(QStringLiteral("2"));
+    addressEdit->setFixedHeight(28);
+    // Spin boxes and date editors 30 px high: the rules give their buttons
+    // 12 px at least, and 30 px gives each 14.
+    auto *dateEdit = add<QuorGUIToolkit::CDateEdit>(layout, "recordingDate");
+    dateEdit->setDisplayFormat(withText ? QStringLiteral("yyyy-MM-dd") : QStringLiteral(" "));
+    dateEdit->setDate(QDate(2024, 3, 18));
+    dateEdit->setFixedHeight(30);
     auto *recordCheck = add<QuorGUIToolkit::CCheckBox>(layout, "recordCheck", text("Record continuously"));
     recordCheck->setChecked(true);
     recordCheck->setFixedHeight(27);
@@ -196,9 +208,15 @@ void buildPage(QWidget *page, bool withText)
     table->setRootIsDecorated(false);
     table->header()->setFixedHeight(40);
     table->setFixedHeight(120);
+    // More sites than the tree has room for: it scrolls with the toolkit's
+    // bar, which the skin draws (a view's own bars match no rule).
     auto *tree = addView<QuorGUIToolkit::CTreeView>(layout, "siteTree", {text("Site"), text("Cameras")},
-                                                   {{text("North gate"), text("4")}, {text("Warehouse"), text("9")}},
+                                                   {{text("North gate"), text("4")}, {text("Warehouse"), text("9")},
+                                                    {text("Car park"), text("6")}, {text("Loading bay"), text("3")},
+                                                    {text("Reception"), text("2")}, {text("Server room"), text("1")}},
                                                    withText);
+    tree->setVerticalScrollBar(new QuorGUIToolkit::CScrollBar(Qt::Vertical));
+    tree->setHorizontalScrollBar(new QuorGUIToolkit::CScrollBar(Qt::Horizontal));
     // Tree headers take 14 px above and 52 px before each title (Tree.qss):
     // titles start at the left, in a header 40 px high.
     tree->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
