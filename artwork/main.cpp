@@ -116,6 +116,20 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
             if (!recipe.isGif())
                 chosen.append({&recipe, 2, Inventory::highDensityName(recipe.relativePath())});
         }
+    // Every file's place before the minutes of encoding: a folder that
+    // cannot be made, a link, a FIFO or a folder where a file goes.
+    {
+        QString error;
+        if (!images.create(&error)) {
+            err() << "corveth-artwork: " << error << Qt::endl;
+            return 2;
+        }
+        for (const Job &job : chosen)
+            if (!images.check(job.path, &error))
+                problems << job.path + QStringLiteral(": ") + error;
+        if (!problems.isEmpty())
+            return reportProblems(problems);
+    }
     QVector<QByteArray> encoded(chosen.size());
     QVector<QString> errors(chosen.size());
     std::atomic<int> next{0};
@@ -193,9 +207,12 @@ int main(int argc, char *argv[])
     // Drawing and contact sheets need fonts but never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Qt reads none of the arguments ("-platform bogus" would abort in Qt's
+    // own code): the tool reads them all and refuses what it does not know.
+    const QStringList arguments = Arguments::fromArgv(argc, argv);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corveth-artwork"));
-    const QStringList arguments = QCoreApplication::arguments();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -249,9 +266,12 @@ int main(int argc, char *argv[])
         if (!Arguments::integer(parser.value(toleranceOption), 0, 255, &tolerance))
             return usage(QStringLiteral("--tolerance takes a whole number of steps from 0 to 255, not '%1'")
                              .arg(parser.value(toleranceOption)));
-        // A folder that is not there is a mistyped --images, not 370 missing files.
-        if (!QFileInfo(imagesDir).isDir())
-            return usage(QStringLiteral("no folder %1 to check").arg(imagesDir));
+        // A folder that is not there is a mistyped --images, not 370 missing
+        // files: the tool cannot run.
+        if (!QFileInfo(imagesDir).isDir()) {
+            err() << "corveth-artwork: no folder " << imagesDir << " to check" << Qt::endl;
+            return 2;
+        }
         return check({imagesDir, sourceDir, tolerance});
     }
     if (command == QLatin1String("list"))

@@ -172,6 +172,15 @@ int compareSkins(const QString &pluginA, const QString &pluginB, const QStringLi
 int writeSheets(const QString &directory)
 {
     const FolderWriter writer(directory);
+    // Every place first: a link or a folder in one of them stops the run
+    // before any sheet is written.
+    for (const QString &name : SkinHost::sheetOrder()) {
+        QString error;
+        if (!writer.check(name, &error)) {
+            std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
     for (const QString &name : SkinHost::sheetOrder()) {
         QFile in(SkinHost::sheetPath(name));
         QString error;
@@ -216,16 +225,11 @@ QString rawOption(int argc, char *argv[], const char *name)
 
 int main(int argc, char *argv[])
 {
-    // QGuiApplication takes "-plugin" for itself, so our --plugin is kept
-    // away from it and parsed from the full argument list below.
-    const QStringList arguments = [&] {
-        QStringList all;
-        for (int i = 0; i < argc; ++i)
-            all.append(QString::fromLocal8Bit(argv[i]));
-        return all;
-    }();
-    QVector<char *> qtArguments;
-    for (int i = 0; i < argc; ++i) {
+    // Qt reads none of the arguments (it would take "-plugin" and
+    // "-platform" for its own, and abort on a platform it lacks): the
+    // gallery reads them all, below, and refuses what it does not know.
+    const QStringList arguments = Arguments::fromArgv(argc, argv);
+    for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         // With one dash Qt would take it as its own platform-plugin option.
         if (argument == "-plugin" || argument.startsWith("-plugin=")) {
@@ -233,16 +237,8 @@ int main(int argc, char *argv[])
                          argument.constData());
             return 1;
         }
-        if (argument == "--plugin") {
-            ++i;  // and its value
-            continue;
-        }
-        if (argument.startsWith("--plugin="))
-            continue;
-        qtArguments.append(argv[i]);
     }
-    int qtArgc = qtArguments.size();
-    qtArguments.append(nullptr);
+    int qtArgc = 1;
     // The device pixel ratio is fixed before the application starts.
     const QString scale = rawOption(argc, argv, "scale");
     if (!scale.isEmpty()) {
@@ -259,7 +255,7 @@ int main(int argc, char *argv[])
     // pixmaps and icons carry it, so the style-sheet engine draws `image:`
     // SVGs at device resolution and picks NAME@2x.png for `image:` too.
     SkinHost::prepareHighDensity();
-    QApplication app(qtArgc, qtArguments.data());
+    QApplication app(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corveth-gallery"));
     SkinHost::prepareOffscreenRendering();
 
@@ -345,7 +341,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(sheetsOption) && !unstyled) {
         if (!QFileInfo(parser.value(sheetsOption)).isDir()) {
             std::fprintf(stderr, "corveth-gallery: no folder %s\n", qPrintable(parser.value(sheetsOption)));
-            return 1;
+            return 2;
         }
         live = new Gallery::LivePreview(parser.value(sheetsOption), galleryChrome(),
                                         QStringLiteral(CORVETH_LINT_PROGRAM), parser.value(pluginOption), &app);

@@ -129,7 +129,7 @@ private slots:
         QTest::newRow("artwork tolerance 256") << artwork << QStringList{"check", "--tolerance", "256"} << 1
                                                << "corveth-artwork: --tolerance takes a whole number of steps from 0 to 255, not '256'";
         QTest::newRow("artwork check of no folder")
-            << artwork << QStringList{"check", "--images", "/nonexistent/Images"} << 1
+            << artwork << QStringList{"check", "--images", "/nonexistent/Images"} << 2
             << "corveth-artwork: no folder /nonexistent/Images to check";
         QTest::newRow("artwork family out of the tree")
             << artwork << QStringList{"contact-sheet", "--family", "../../..", "--out", "OUT/sheet.png"} << 1
