@@ -22,9 +22,26 @@ namespace {
 // Whether the library `loader` names is this skin for this Qt, from its
 // metadata alone: the loader reads it from the file, and nothing of the
 // library runs (no static initialiser, no root object).
+QtMessageHandler loaderHandler = nullptr;
+
+// Qt's loader remarks, on lines of its own, on a library of another Qt
+// ("Plugin uses incompatible Qt library"); the reason given is the caller's
+// one line.
+void quietLoader(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && qstrcmp(context.category, "qt.core.plugin.loader") == 0)
+        return;
+    loaderHandler(type, context, message);
+}
+
 bool identifiesAsTheSkin(QPluginLoader &loader, const QString &pluginFile, QString *error)
 {
+    loaderHandler = qInstallMessageHandler(quietLoader);
+    // The loader reads the metadata when it is given the file. It looks a
+    // relative name up in Qt's plugin folders, not here.
+    loader.setFileName(QFileInfo(pluginFile).absoluteFilePath());
     const QJsonObject metaData = loader.metaData();
+    qInstallMessageHandler(loaderHandler);
     const QString identifier = metaData.value(QStringLiteral("IID")).toString();
     if (identifier.isEmpty()) {
         *error = QStringLiteral("%1 is not a loadable Qt plugin: %2").arg(pluginFile, loader.errorString());
@@ -61,7 +78,7 @@ bool SkinHost::checkIdentifier(const QString &pluginFile, QString *error)
 {
     if (!isPluginFile(pluginFile, error))
         return false;
-    QPluginLoader loader(QFileInfo(pluginFile).absoluteFilePath());
+    QPluginLoader loader;
     return identifiesAsTheSkin(loader, pluginFile, error);
 }
 
@@ -69,8 +86,6 @@ bool SkinHost::load(const QString &pluginFile, QString *error)
 {
     if (!isPluginFile(pluginFile, error))
         return false;
-    // The loader looks a relative name up in Qt's plugin folders, not here.
-    m_loader.setFileName(QFileInfo(pluginFile).absoluteFilePath());
     // Another plugin, another skin or the skin of the other Qt is refused
     // before any of its code runs, as a host refuses it.
     if (!identifiesAsTheSkin(m_loader, pluginFile, error))
