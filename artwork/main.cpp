@@ -287,6 +287,12 @@ int main(int argc, char *argv[])
         const QString scale = parser.value(scaleOption);
         if (scale != QLatin1String("1") && scale != QLatin1String("2"))
             return usage(QStringLiteral("--scale takes 1 or 2, not '%1'").arg(scale));
+        // Where the sheet goes, before it is drawn.
+        const QFileInfo out(parser.value(outOption));
+        if (!FolderWriter(out.absolutePath()).check(out.fileName(), &error)) {
+            err() << "corveth-artwork: " << error << Qt::endl;
+            return 2;
+        }
         if (!renderContactSheet(imagesDir, parser.value(familyOption), parser.value(outOption), &error, scale.toInt())) {
             err() << "corveth-artwork: " << error << Qt::endl;
             return 2;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -425,6 +426,98 @@ private slots:
         QVERIFY2(run.standardError.contains(says), qPrintable(run.standardError + QStringLiteral("\nexpected: ") + says));
         QVERIFY2(run.standardError.count(QLatin1Char('\n')) == 0, qPrintable(run.standardError));
         QVERIFY(QDir(out.path()).isEmpty());
+    }
+
+    // Every writer, with what is not a plain file where its file goes: a
+    // link out of the folder, a link to a device, a FIFO, a folder. Each is
+    // refused with one line naming it, and left as it was; nothing else is
+    // written (no sheet before the refused one, no temporary file). TARGET
+    // is the file's place in OUT.
+    void writersRefuseWhatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("target");  // below OUT
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("kind");
+        const QString artwork = QString::fromLocal8Bit(artworkTool);
+        const struct
+        {
+            const char *name;
+            QString program;
+            QStringList arguments;
+            const char *target;
+            int exitCode;
+        } writers[] = {
+            {"class reference", QStringLiteral(CORVETH_LINT), {"--write-class-reference", "OUT/reference.md"}, "reference.md", 2},
+            {"sheets", QStringLiteral(CORVETH_GALLERY), {"--write-sheets", "OUT"}, "Button.qss", 2},
+            {"pages", QStringLiteral(CORVETH_GALLERY), {"--screenshot", "OUT"}, "01-base-widgets.png", 2},
+            // A problem generate lists: exit 1, before anything is encoded.
+            {"generated picture", artwork, {"generate", "--images", "OUT", "--family", "Button"}, "Button/Button.png", 1},
+            {"contact sheet", artwork, {"contact-sheet", "--family", "Radio", "--out", "OUT/Radio.png"}, "Radio.png", 2},
+            {"bench table", QStringLiteral(CORVETH_BENCH), {"--runs", "1", "--csv", "OUT/table.csv"}, "table.csv", 2},
+            {"example host picture", QStringLiteral(CORVETH_EXAMPLE_HOST), {"--screenshot", "OUT/host.png"}, "host.png", 2},
+        };
+        for (const auto &writer : writers)
+            for (const char *kind : {"link out", "link to a device", "FIFO", "folder"})
+                QTest::addRow("%s: %s", writer.name, kind) << writer.program << writer.arguments
+                                                           << QString::fromLatin1(writer.target) << writer.exitCode
+                                                           << QString::fromLatin1(kind);
+    }
+
+    void writersRefuseWhatIsNotAFile()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, target);
+        QFETCH(int, exitCode);
+        QFETCH(QString, kind);
+        // A writer that followed the link out would write the device too:
+        // the link to a device is tried only on a writer whose link out was
+        // refused (the rows of each writer run in order).
+        static QSet<QString> refusedLinksOut;
+        const QString writer = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(':'), 0, 0);
+        if (kind == QLatin1String("link to a device") && !refusedLinksOut.contains(writer))
+            QSKIP("this writer did not refuse the link out of its folder; a link to a device is not tried");
+        QTemporaryDir out, elsewhere;
+        const QString place = out.filePath(target);
+        QVERIFY(QDir().mkpath(QFileInfo(place).absolutePath()));
+        const QString outside = elsewhere.filePath(QStringLiteral("kept"));
+        QVERIFY(writeBytes(outside, "kept\n"));
+        QString says, stands;
+        if (kind == QLatin1String("link out")) {
+            QVERIFY(QFile::link(outside, place));
+            says = place + QStringLiteral(" is a symbolic link; not writing through it");
+            stands = QStringLiteral("link");
+        } else if (kind == QLatin1String("link to a device")) {
+            // Refused as a link, before anything opens it: no device is
+            // ever written to.
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), place));
+            says = place + QStringLiteral(" is a symbolic link; not writing through it");
+            stands = QStringLiteral("link");
+        } else if (kind == QLatin1String("FIFO")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0600), 0);
+            says = place + QStringLiteral(" is a FIFO, not a file; not writing into it");
+            stands = QStringLiteral("fifo");
+        } else {
+            QVERIFY(QDir().mkpath(place));
+            says = place + QStringLiteral(" is a folder, not a file");
+            stands = QStringLiteral("folder");
+        }
+        const QString linkTarget = QFileInfo(place).symLinkTarget();
+        const QStringList before = entriesBelow(out.path());
+        arguments.replaceInStrings(QStringLiteral("OUT"), out.path());
+        const SkinTest::ProgramRun run = SkinTest::runProgram(program, arguments, 60000);
+        QVERIFY2(run.exitCode == exitCode,
+                 qPrintable(QStringLiteral("exit %1 (-1: killed, aborted or hung): %2").arg(run.exitCode).arg(run.standardError)));
+        QVERIFY2(run.standardError.contains(says), qPrintable(run.standardError + QStringLiteral("\nexpected: ") + says));
+        QVERIFY2(run.standardError.count(QLatin1Char('\n')) == 0, qPrintable(run.standardError));
+        QCOMPARE(kindAt(place), stands);
+        QCOMPARE(QFileInfo(place).symLinkTarget(), linkTarget);
+        QCOMPARE(readBytes(outside), QByteArray("kept\n"));
+        QCOMPARE(entriesBelow(out.path()), before);
+        if (kind == QLatin1String("link out"))
+            refusedLinksOut.insert(writer);
     }
 
     // Pictures that claim what no decoder should be asked for, and an SVG
