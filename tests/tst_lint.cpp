@@ -266,6 +266,8 @@ private slots:
         // The offending token is a line break: shown as \r, on one line.
         QTest::newRow("line break in a selector list") << "QLabel#a ,\r{ color: #FFFFFF; }\r\n" << true << 1
                                                        << "malformed selector at '\\r{'";
+        QTest::newRow("line feed in a selector list") << "QLabel#a ,\n{ color: #FFFFFF; }\r\n" << true << 1
+                                                      << "malformed selector at '\\n{'";
         QTest::newRow("carriage returns in a rule") << "QLabel#a\r{\rcolor: #FFFFFF;\r}\r\n" << false << 0 << "";
     }
 
@@ -292,7 +294,8 @@ private slots:
         const SkinTest::ProgramRun run = lint({QStringLiteral("--sheets"), folder.path()});
         const QStringList printed = run.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY(!printed.isEmpty());
-        QCOMPARE(findingLines(run).size(), printed.size() - 1);
+        QVERIFY2(findingLines(run).size() == printed.size() - 1,
+                 qPrintable(QStringLiteral("a finding broken over lines:\n") + run.standardOutput));
         const QStringList errors = findingLines(run).filter(QStringLiteral(": error: "));
         QVERIFY2(run.exitCode == (cut ? 1 : 0), qPrintable(run.standardOutput + run.standardError));
         QVERIFY2(errors.isEmpty() != cut, qPrintable(run.standardOutput));

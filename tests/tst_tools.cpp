@@ -388,10 +388,12 @@ private slots:
         // A refusal takes a moment; a hang is a failure well within the timeout.
         const SkinTest::ProgramRun run = SkinTest::runProgram(program, arguments, 30000);
         QVERIFY2(run.exitCode == exitCode,
-                 qPrintable(QStringLiteral("exit %1 (-1: killed, aborted or hung): %2").arg(run.exitCode).arg(run.standardError)));
+                 qPrintable(QStringLiteral("%1 %2: exit %3, not %4 (-1: killed, aborted or hung): %5")
+                                .arg(QFileInfo(program).fileName(), arguments.join(' ')).arg(run.exitCode).arg(exitCode).arg(run.standardError)));
         QVERIFY2(run.standardError.contains(says), qPrintable(run.standardError + QStringLiteral("\nexpected: ") + says));
         QVERIFY2(run.standardError.count(QLatin1Char('\n')) == 0, qPrintable(run.standardError));
-        QCOMPARE(entriesBelow(out.path()), before);
+        const QStringList after = entriesBelow(out.path());
+        QVERIFY2(after == before, qPrintable(QStringLiteral("%1 held %2, now %3").arg(out.path(), before.join(' '), after.join(' '))));
         QCOMPARE(kindAt(fifo), QStringLiteral("fifo"));
     }
 
@@ -509,13 +511,15 @@ private slots:
         arguments.replaceInStrings(QStringLiteral("OUT"), out.path());
         const SkinTest::ProgramRun run = SkinTest::runProgram(program, arguments, 60000);
         QVERIFY2(run.exitCode == exitCode,
-                 qPrintable(QStringLiteral("exit %1 (-1: killed, aborted or hung): %2").arg(run.exitCode).arg(run.standardError)));
+                 qPrintable(QStringLiteral("with a %1 at %2: exit %3, not %4 (-1: killed, aborted or hung): %5")
+                                .arg(kind, place).arg(run.exitCode).arg(exitCode).arg(run.standardError)));
         QVERIFY2(run.standardError.contains(says), qPrintable(run.standardError + QStringLiteral("\nexpected: ") + says));
         QVERIFY2(run.standardError.count(QLatin1Char('\n')) == 0, qPrintable(run.standardError));
-        QCOMPARE(kindAt(place), stands);
+        QVERIFY2(kindAt(place) == stands, qPrintable(QStringLiteral("%1 is now a %2, not the %3 it was").arg(place, kindAt(place), stands)));
         QCOMPARE(QFileInfo(place).symLinkTarget(), linkTarget);
-        QCOMPARE(readBytes(outside), QByteArray("kept\n"));
-        QCOMPARE(entriesBelow(out.path()), before);
+        QVERIFY2(readBytes(outside) == "kept\n", qPrintable(outside + QStringLiteral(" was written through the link")));
+        const QStringList after = entriesBelow(out.path());
+        QVERIFY2(after == before, qPrintable(QStringLiteral("%1 held %2, now %3").arg(out.path(), before.join(' '), after.join(' '))));
         if (kind == QLatin1String("link out"))
             refusedLinksOut.insert(writer);
     }
