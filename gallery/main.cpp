@@ -312,6 +312,15 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "corveth-gallery: --compare-gallery: %s is not a program\n", qPrintable(galleryB));
             return 1;
         }
+        // Each skin refused here, in one line, rather than by a child: the
+        // second only when this program renders it (another gallery may
+        // run another Qt, whose skin this one would refuse).
+        QString refusal;
+        if (!SkinHost::checkIdentifier(parser.value(pluginOption), &refusal)
+            || (!parser.isSet(otherGalleryOption) && !SkinHost::checkIdentifier(parser.value(compareOption), &refusal))) {
+            std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(refusal));
+            return 2;
+        }
         QStringList own;
         if (parser.isSet(sheetsOption))
             own << QStringLiteral("--sheets") << parser.value(sheetsOption);

@@ -349,6 +349,11 @@ private slots:
                                               << "corveth-gallery: OTHERSKIN" + other;
         QTest::newRow("gallery --write-sheets of another skin")
             << gallery << QStringList{"--plugin", "OTHERSKIN", "--write-sheets", "OUT/sheets"} << 2 << "corveth-gallery: OTHERSKIN" + other;
+        QTest::newRow("gallery --compare of another skin")
+            << gallery << QStringList{"--compare", "OTHERSKIN", "--screenshot", "OUT/pages"} << 2 << "corveth-gallery: OTHERSKIN" + other;
+        QTest::newRow("gallery --compare of a changed identifier")
+            << gallery << QStringList{"--plugin", "CHANGED", "--compare", "SKIN", "--screenshot", "OUT/pages"} << 2
+            << "corveth-gallery: CHANGED" + changed;
         QTest::newRow("lint changed identifier") << lint << QStringList{"--plugin", "CHANGED"} << 2 << "corveth-lint: CHANGED" + changed;
         QTest::newRow("lint another skin") << lint << QStringList{"--plugin", "OTHERSKIN"} << 2 << "corveth-lint: OTHERSKIN" + other;
         QTest::newRow("bench changed identifier") << bench << QStringList{"--high-density", "CHANGED"} << 2
@@ -375,6 +380,7 @@ private slots:
         const QVector<QPair<QString, QString>> places{
             {QStringLiteral("NOSHEETS"), out.filePath(QStringLiteral("nosheets"))},
             {QStringLiteral("OTHERSKIN"), QStringLiteral(CORVETH_OTHER_SKIN)},
+            {QStringLiteral("SKIN"), SkinTest::pluginFile()},
             {QStringLiteral("CHANGED"), out.filePath(QStringLiteral("changed/libCorvethSkin.so"))},
             {QStringLiteral("EMPTY"), out.filePath(QStringLiteral("empty.so"))},
             {QStringLiteral("PIPE"), fifo},
