@@ -109,6 +109,16 @@ bool writeChangedPlugin(const QString &path)
     return writeBytes(path, library.replace(skinIdentifier, changedIdentifier));
 }
 
+// The folder of Qt's own plugins.
+QString qtPlugins()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QLibraryInfo::path(QLibraryInfo::PluginsPath);
+#else
+    return QLibraryInfo::location(QLibraryInfo::PluginsPath);
+#endif
+}
+
 // What stands at `path`, not following a link: "file", "link", "fifo",
 // "folder", "none".
 QString kindAt(const QString &path)
@@ -338,7 +348,7 @@ private slots:
         QTest::newRow("bench --high-density FIFO") << bench << QStringList{"--high-density", "PIPE"} << 2
                                                    << "corveth-bench: PIPE is not a file";
         QTest::newRow("bench --high-density another Qt plugin")
-            << bench << QStringList{"--high-density", QLibraryInfo::location(QLibraryInfo::PluginsPath) + "/platforms/libqoffscreen.so"} << 2
+            << bench << QStringList{"--high-density", qtPlugins() + "/platforms/libqoffscreen.so"} << 2
             << "libqoffscreen.so is not the skin: its identifier is \"org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface";
 
         // A library that is not this skin, refused from its metadata before
