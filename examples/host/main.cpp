@@ -24,6 +24,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPluginLoader>
+#include <QSaveFile>
 #include <QStandardItemModel>
 #include <QTextStream>
 
@@ -234,7 +235,11 @@ int takeScreenshot(QWidget *page, const QString &file)
     if (QWidget *focused = QApplication::focusWidget())
         focused->clearFocus();
     QCoreApplication::processEvents();
-    if (!page->grab().save(file)) {
+    // Whole or not at all: written beside the file and renamed over it
+    // (the place was checked to be a plain file or nothing).
+    QSaveFile picture(file);
+    const QByteArray format = QFileInfo(file).suffix().isEmpty() ? QByteArray("PNG") : QFileInfo(file).suffix().toLatin1();
+    if (!picture.open(QIODevice::WriteOnly) || !page->grab().save(&picture, format.constData()) || !picture.commit()) {
         std::fprintf(stderr, "corveth-example-host: cannot write %s\n", qPrintable(file));
         return 2;
     }
