@@ -231,7 +231,8 @@ int main(int argc, char *argv[])
     const QStringList arguments = Arguments::fromArgv(argc, argv);
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
-        // With one dash Qt would take it as its own platform-plugin option.
+        // With one dash it is Qt's own platform-plugin option, which the
+        // parser would read as --plugin: named for what it is.
         if (argument == "-plugin" || argument.startsWith("-plugin=")) {
             std::fprintf(stderr, "corveth-gallery: unknown option '%s'; the skin is given with --plugin FILE\n",
                          argument.constData());
