@@ -124,9 +124,18 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
             err() << "corveth-artwork: " << error << Qt::endl;
             return 2;
         }
+        QStringList places;
         for (const Job &job : chosen)
-            if (!images.check(job.path, &error))
-                problems << job.path + QStringLiteral(": ") + error;
+            places << job.path;
+        for (const Inventory::Entry &entry : Inventory::allFiles())
+            if (entry.isCopy() && selected(entry.imagePath(), families))
+                places << entry.imagePath();
+        for (const QString &description : Inventory::collectionDescriptions(Inventory::allFiles()))
+            if (description.startsWith(QLatin1String("Images/")) && selected(description.mid(7), families))
+                places << description.mid(7);
+        for (const QString &place : places)
+            if (!images.check(place, &error))
+                problems << place + QStringLiteral(": ") + error;
         if (!problems.isEmpty())
             return reportProblems(problems);
     }

@@ -324,6 +324,8 @@ private slots:
                                                         << "corveth-example-host: PIPE is a FIFO, not a file; not writing into it";
         QTest::newRow("gallery --plugin FIFO") << gallery << QStringList{"--plugin", "PIPE", "--screenshot", "OUT/pages"} << 2
                                                << "corveth-gallery: PIPE is not a file";
+        QTest::newRow("example host --skin FIFO") << host << QStringList{"--skin", "PIPE"} << 2
+                                                  << "corveth-example-host: PIPE is not a Qt plugin";
         QTest::newRow("lint --plugin FIFO") << lint << QStringList{"--plugin", "PIPE"} << 2 << "corveth-lint: PIPE is not a file";
 
         // Folders and files that are not what the option takes; the exit
