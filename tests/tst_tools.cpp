@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -540,6 +542,43 @@ private slots:
         QVERIFY2(after == before, qPrintable(QStringLiteral("%1 held %2, now %3").arg(out.path(), before.join(' '), after.join(' '))));
         if (kind == QLatin1String("link out"))
             refusedLinksOut.insert(writer);
+    }
+
+    // The scripts make Qt a runtime folder when the caller has none, and
+    // remove it when they end, whatever the tool's exit code. They run the
+    // tools of build/, so this build must be that one (else they would
+    // build it first).
+    void scriptsRemoveTheirTemporaryFolders_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("scripts/lint") << "lint" << QStringList{"--colour"} << 2;
+        QTest::newRow("scripts/bench") << "bench" << QStringList{"--colour"} << 1;
+        QTest::newRow("scripts/artwork") << "artwork" << QStringList{"draw"} << 1;
+    }
+
+    void scriptsRemoveTheirTemporaryFolders()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        const QString source = QStringLiteral(CORVETH_SOURCE_DIR);
+        if (QDir(QStringLiteral(CORVETH_BINARY_DIR)).canonicalPath() != QDir(source + QStringLiteral("/build")).canonicalPath())
+            QSKIP("the scripts run the tools of build/, and this is another build");
+        QTemporaryDir temporary;
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+        run.setProcessEnvironment(environment);
+        run.start(source + QStringLiteral("/scripts/") + script, arguments);
+        QVERIFY2(run.waitForFinished(120000), qPrintable(script));
+        QVERIFY2(run.exitCode() == exitCode,
+                 qPrintable(QStringLiteral("scripts/%1: exit %2, not %3: %4").arg(script).arg(run.exitCode()).arg(exitCode)
+                                .arg(QString::fromLocal8Bit(run.readAllStandardError()))));
+        const QStringList left = entriesBelow(temporary.path());
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("scripts/%1 left %2 in %3").arg(script, left.join(' '), temporary.path())));
     }
 
     // Pictures that claim what no decoder should be asked for, and an SVG
