@@ -19,9 +19,6 @@ SkinHost::~SkinHost()
 
 namespace {
 
-// Whether the library `loader` names is this skin for this Qt, from its
-// metadata alone: the loader reads it from the file, and nothing of the
-// library runs (no static initialiser, no root object).
 QtMessageHandler loaderHandler = nullptr;
 
 // Qt's loader remarks, on lines of its own, on a library of another Qt
@@ -34,6 +31,9 @@ void quietLoader(QtMsgType type, const QMessageLogContext &context, const QStrin
     loaderHandler(type, context, message);
 }
 
+// Whether `pluginFile` is this skin for this Qt, from its metadata alone:
+// the loader reads it from the file, and nothing of the library runs (no
+// static initialiser, no root object).
 bool identifiesAsTheSkin(QPluginLoader &loader, const QString &pluginFile, QString *error)
 {
     loaderHandler = qInstallMessageHandler(quietLoader);
