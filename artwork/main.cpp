@@ -116,6 +116,29 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
             if (!recipe.isGif())
                 chosen.append({&recipe, 2, Inventory::highDensityName(recipe.relativePath())});
         }
+    // Every file's place before the minutes of encoding: a folder that
+    // cannot be made, a link, a FIFO or a folder where a file goes.
+    {
+        QString error;
+        if (!images.create(&error)) {
+            err() << "corveth-artwork: " << error << Qt::endl;
+            return 2;
+        }
+        QStringList places;
+        for (const Job &job : chosen)
+            places << job.path;
+        for (const Inventory::Entry &entry : Inventory::allFiles())
+            if (entry.isCopy() && selected(entry.imagePath(), families))
+                places << entry.imagePath();
+        for (const QString &description : Inventory::collectionDescriptions(Inventory::allFiles()))
+            if (description.startsWith(QLatin1String("Images/")) && selected(description.mid(7), families))
+                places << description.mid(7);
+        for (const QString &place : places)
+            if (!images.check(place, &error))
+                problems << place + QStringLiteral(": ") + error;
+        if (!problems.isEmpty())
+            return reportProblems(problems);
+    }
     QVector<QByteArray> encoded(chosen.size());
     QVector<QString> errors(chosen.size());
     std::atomic<int> next{0};
@@ -193,9 +216,12 @@ int main(int argc, char *argv[])
     // Drawing and contact sheets need fonts but never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Qt reads none of the arguments ("-platform bogus" would abort in Qt's
+    // own code): the tool reads them all and refuses what it does not know.
+    const QStringList arguments = Arguments::fromArgv(argc, argv);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corveth-artwork"));
-    const QStringList arguments = QCoreApplication::arguments();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -249,9 +275,12 @@ int main(int argc, char *argv[])
         if (!Arguments::integer(parser.value(toleranceOption), 0, 255, &tolerance))
             return usage(QStringLiteral("--tolerance takes a whole number of steps from 0 to 255, not '%1'")
                              .arg(parser.value(toleranceOption)));
-        // A folder that is not there is a mistyped --images, not 370 missing files.
-        if (!QFileInfo(imagesDir).isDir())
-            return usage(QStringLiteral("no folder %1 to check").arg(imagesDir));
+        // A folder that is not there is a mistyped --images, not 370 missing
+        // files: the tool cannot run.
+        if (!QFileInfo(imagesDir).isDir()) {
+            err() << "corveth-artwork: no folder " << imagesDir << " to check" << Qt::endl;
+            return 2;
+        }
         return check({imagesDir, sourceDir, tolerance});
     }
     if (command == QLatin1String("list"))
@@ -267,6 +296,12 @@ int main(int argc, char *argv[])
         const QString scale = parser.value(scaleOption);
         if (scale != QLatin1String("1") && scale != QLatin1String("2"))
             return usage(QStringLiteral("--scale takes 1 or 2, not '%1'").arg(scale));
+        // Where the sheet goes, before it is drawn.
+        const QFileInfo out(parser.value(outOption));
+        if (!FolderWriter(out.absolutePath()).check(out.fileName(), &error)) {
+            err() << "corveth-artwork: " << error << Qt::endl;
+            return 2;
+        }
         if (!renderContactSheet(imagesDir, parser.value(familyOption), parser.value(outOption), &error, scale.toInt())) {
             err() << "corveth-artwork: " << error << Qt::endl;
             return 2;

@@ -28,6 +28,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <thread>
@@ -116,13 +118,22 @@ QString microseconds(double us)
 
 // ---- Loading ---------------------------------------------------------------
 
+// A plugin that stops loading half-way through the measuring: one line and
+// exit 2, as before the measuring, never an abort.
+[[noreturn]] void cannotRun(const QString &reason)
+{
+    std::fprintf(stderr, "corveth-bench: %s\n", qPrintable(reason));
+    std::fflush(stderr);
+    std::_Exit(2);
+}
+
 void loadCycle(const QString &file, bool readResources)
 {
     QPluginLoader loader(file);
     loader.setLoadHints(QLibrary::LoadHints());  // really unmap at unload
     auto *skin = qobject_cast<Tarvisco::ISkinInterface *>(loader.instance());
     if (!skin)
-        qFatal("cannot load %s: %s", qPrintable(file), qPrintable(loader.errorString()));
+        cannotRun(QStringLiteral("cannot load %1: %2").arg(file, loader.errorString()));
     volatile const char *name = skin->skinName();
     (void)name;
     if (readResources) {
@@ -378,7 +389,7 @@ void measureHighDensity(const QString &highDensityPlugin, int runs)
         SkinHost host;
         QString error;
         if (!host.load(file, &error))
-            qFatal("%s", qPrintable(error));
+            cannotRun(error);
         const QString sheet = SkinHost::combinedStyleSheet();
         const QVector<Gallery::Page> pages = Gallery::pages();
         return medianMicroseconds(runs, [&] {
@@ -541,7 +552,11 @@ int main(int argc, char *argv[])
         if (qstrcmp(argv[i], "--high-density") == 0 || qstrncmp(argv[i], "--high-density=", 15) == 0) {
             SkinHost::prepareHighDensity("2");
         }
-    QApplication app(argc, argv);
+    // Qt reads none of the arguments ("-platform bogus" would abort in Qt's
+    // own code): the bench reads them all and refuses what it does not know.
+    const QStringList arguments = Arguments::fromArgv(argc, argv);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     SkinHost::prepareOffscreenRendering();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Measures what the skin costs a host, as ratios; or, with "
@@ -566,7 +581,7 @@ int main(int argc, char *argv[])
         QStringLiteral("file"));
     parser.addOptions({csvOption, runsOption, floorModeOption, floorOption, jobsOption, highDensityOption});
     QString reason;
-    if (!Arguments::parse(parser, QCoreApplication::arguments(), 0, &reason)) {
+    if (!Arguments::parse(parser, arguments, 0, &reason)) {
         QTextStream(stderr) << "corveth-bench: " << reason << Qt::endl;
         return 1;
     }
@@ -591,17 +606,12 @@ int main(int argc, char *argv[])
     }
 
     // The table is written after minutes of measuring: a file it may not
-    // write (a link, a folder, no folder to hold it) is refused now.
-    const QFileInfo csvFile(parser.value(csvOption));
+    // write (a link, a folder, a FIFO, no folder to hold it) is refused now.
+    QString csvName;
+    const FolderWriter csvWriter = FolderWriter::forFile(parser.value(csvOption), &csvName);
     if (parser.isSet(csvOption)) {
         QString refusal;
-        if (csvFile.isSymLink())
-            refusal = QStringLiteral("%1 is a symbolic link; not writing through it").arg(csvFile.filePath());
-        else if (csvFile.exists() && !csvFile.isFile())
-            refusal = QStringLiteral("%1 is not a file").arg(csvFile.filePath());
-        else if (!csvFile.absoluteDir().exists())
-            refusal = QStringLiteral("no folder %1 to write %2 in").arg(csvFile.absolutePath(), csvFile.fileName());
-        if (!refusal.isEmpty()) {
+        if (!csvWriter.check(csvName, &refusal)) {
             QTextStream(stderr) << "corveth-bench: " << refusal << Qt::endl;
             return 2;
         }
@@ -609,8 +619,10 @@ int main(int argc, char *argv[])
 
     QString error;
     if (parser.isSet(highDensityOption)) {
-        if (!QFile::exists(parser.value(highDensityOption))) {
-            QTextStream(stderr) << "corveth-bench: no plugin " << parser.value(highDensityOption) << Qt::endl;
+        // Not this skin for this Qt (a folder, a FIFO, another plugin or
+        // skin, the other Qt's build): refused before any of it runs.
+        if (!SkinHost::checkIdentifier(parser.value(highDensityOption), &error)) {
+            QTextStream(stderr) << "corveth-bench: " << error << Qt::endl;
             return 2;
         }
         QTextStream(stderr) << "high density" << Qt::endl;
@@ -642,7 +654,7 @@ int main(int argc, char *argv[])
                 << QString::number(f.fastest, 'f', 4) << ',' << csvField(f.against) << ',' << csvField(f.detail) << '\n';
         csv.flush();
         // Written as the other tools write: never through a link put there since.
-        if (!FolderWriter(csvFile.absolutePath()).write(csvFile.fileName(), text.toUtf8(), &error)) {
+        if (!csvWriter.write(csvName, text.toUtf8(), &error)) {
             QTextStream(stderr) << "corveth-bench: " << error << Qt::endl;
             return 2;
         }

@@ -8,6 +8,8 @@ namespace Arguments {
 
 bool parse(QCommandLineParser &parser, const QStringList &arguments, int positional, QString *reason)
 {
+    // "-platform" is one unknown option, not the letters p, l, a, ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(arguments)) {
         *reason = parser.errorText();
         if (reason->endsWith(QLatin1Char('.')))
@@ -17,6 +19,15 @@ bool parse(QCommandLineParser &parser, const QStringList &arguments, int positio
     }
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
+    // An empty value is no folder, file or number: taken as one it would
+    // mean the current folder, or zero.
+    for (const QString &name : parser.optionNames()) {
+        const QStringList values = parser.values(name);
+        if (values.contains(QString())) {
+            *reason = QStringLiteral("--%1 takes a value, not an empty one; see --help").arg(name);
+            return false;
+        }
+    }
     const QStringList extra = parser.positionalArguments().mid(positional);
     if (!extra.isEmpty()) {
         *reason = QStringLiteral("unexpected argument '%1'; see --help").arg(extra.first());

@@ -12,7 +12,9 @@ namespace Arguments {
 
 // Parses `arguments` (the program's name first). Prints the help and exits 0
 // for --help; otherwise returns false, with the reason, for an unknown
-// option, a missing value, or more positional arguments than `positional`.
+// option (Qt's own "-platform" too: the tools give Qt none of their
+// arguments), a missing or empty value, or more positional arguments than
+// `positional`.
 bool parse(QCommandLineParser &parser, const QStringList &arguments, int positional, QString *reason);
 
 // A whole number in [lowest, highest], written as one ("12", not "12abc").

@@ -116,8 +116,6 @@ int writePictures(const QString &pages, const QString &out)
 
 int checkPictures(const QString &pages, const QString &folder)
 {
-    if (!QFileInfo(folder).isDir())
-        return fail(QStringLiteral("no folder %1 to check").arg(folder), CouldNotRun);
     QString error;
     int differing = 0;
     for (const auto &front : frontPictures) {
@@ -189,6 +187,16 @@ int main(int argc, char *argv[])
     for (const QCommandLineOption *option : {&outOption, &checkOption, &galleryOption})
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
             return fail(QStringLiteral("--%1 needs a value").arg(option->names().first()), Usage);
+
+    // Every argument is checked before the pages are rendered.
+    if (parser.isSet(outOption)) {
+        const FolderWriter writer(parser.value(outOption));
+        for (const auto &front : frontPictures)
+            if (!writer.check(QLatin1String(front.picture), &reason))
+                return fail(reason, CouldNotRun);
+    } else if (!QFileInfo(parser.value(checkOption)).isDir()) {
+        return fail(QStringLiteral("no folder %1 to check").arg(parser.value(checkOption)), CouldNotRun);
+    }
 
     const QTemporaryDir pages(QDir::temp().filePath(QStringLiteral("corveth-front-pictures-XXXXXX")));
     if (!pages.isValid())

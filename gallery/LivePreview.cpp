@@ -195,8 +195,14 @@ QStringList LivePreview::apply(bool *faithful)
             if (!present || !unreadable.isEmpty())
                 continue;
             const ScannerStop stop = findScannerStop(text);
+            const OpenComment comment = findOpenComment(text);
             if (stop.stopped()) {
                 problems.append(QStringLiteral("%1:%2: error: %3").arg(name).arg(stop.line).arg(stop.what));
+                whole = false;
+            } else if (comment.open()) {
+                problems.append(QStringLiteral("%1:%2: error: a comment opens here and never closes: Qt's engine skips "
+                                               "the rest of the sheet and the sheets after it up to the next \"*/\"")
+                                    .arg(name).arg(comment.line));
                 whole = false;
             } else if (!qtParsesSheet(text)) {
                 problems.append(QStringLiteral("%1: error: Qt's style-sheet parser rejects the sheet").arg(name));

@@ -172,6 +172,15 @@ int compareSkins(const QString &pluginA, const QString &pluginB, const QStringLi
 int writeSheets(const QString &directory)
 {
     const FolderWriter writer(directory);
+    // Every place first: a link or a folder in one of them stops the run
+    // before any sheet is written.
+    for (const QString &name : SkinHost::sheetOrder()) {
+        QString error;
+        if (!writer.check(name, &error)) {
+            std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
     for (const QString &name : SkinHost::sheetOrder()) {
         QFile in(SkinHost::sheetPath(name));
         QString error;
@@ -216,33 +225,21 @@ QString rawOption(int argc, char *argv[], const char *name)
 
 int main(int argc, char *argv[])
 {
-    // QGuiApplication takes "-plugin" for itself, so our --plugin is kept
-    // away from it and parsed from the full argument list below.
-    const QStringList arguments = [&] {
-        QStringList all;
-        for (int i = 0; i < argc; ++i)
-            all.append(QString::fromLocal8Bit(argv[i]));
-        return all;
-    }();
-    QVector<char *> qtArguments;
-    for (int i = 0; i < argc; ++i) {
+    // Qt reads none of the arguments (it would take "-plugin" and
+    // "-platform" for its own, and abort on a platform it lacks): the
+    // gallery reads them all, below, and refuses what it does not know.
+    const QStringList arguments = Arguments::fromArgv(argc, argv);
+    for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
-        // With one dash Qt would take it as its own platform-plugin option.
+        // With one dash it is Qt's own platform-plugin option, which the
+        // parser would read as --plugin: named for what it is.
         if (argument == "-plugin" || argument.startsWith("-plugin=")) {
             std::fprintf(stderr, "corveth-gallery: unknown option '%s'; the skin is given with --plugin FILE\n",
                          argument.constData());
             return 1;
         }
-        if (argument == "--plugin") {
-            ++i;  // and its value
-            continue;
-        }
-        if (argument.startsWith("--plugin="))
-            continue;
-        qtArguments.append(argv[i]);
     }
-    int qtArgc = qtArguments.size();
-    qtArguments.append(nullptr);
+    int qtArgc = 1;
     // The device pixel ratio is fixed before the application starts.
     const QString scale = rawOption(argc, argv, "scale");
     if (!scale.isEmpty()) {
@@ -259,7 +256,7 @@ int main(int argc, char *argv[])
     // pixmaps and icons carry it, so the style-sheet engine draws `image:`
     // SVGs at device resolution and picks NAME@2x.png for `image:` too.
     SkinHost::prepareHighDensity();
-    QApplication app(qtArgc, qtArguments.data());
+    QApplication app(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corveth-gallery"));
     SkinHost::prepareOffscreenRendering();
 
@@ -316,6 +313,15 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "corveth-gallery: --compare-gallery: %s is not a program\n", qPrintable(galleryB));
             return 1;
         }
+        // Each skin refused here, in one line, rather than by a child: the
+        // second only when this program renders it (another gallery may
+        // run another Qt, whose skin this one would refuse).
+        QString refusal;
+        if (!SkinHost::checkIdentifier(parser.value(pluginOption), &refusal)
+            || (!parser.isSet(otherGalleryOption) && !SkinHost::checkIdentifier(parser.value(compareOption), &refusal))) {
+            std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(refusal));
+            return 2;
+        }
         QStringList own;
         if (parser.isSet(sheetsOption))
             own << QStringLiteral("--sheets") << parser.value(sheetsOption);
@@ -345,7 +351,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(sheetsOption) && !unstyled) {
         if (!QFileInfo(parser.value(sheetsOption)).isDir()) {
             std::fprintf(stderr, "corveth-gallery: no folder %s\n", qPrintable(parser.value(sheetsOption)));
-            return 1;
+            return 2;
         }
         live = new Gallery::LivePreview(parser.value(sheetsOption), galleryChrome(),
                                         QStringLiteral(CORVETH_LINT_PROGRAM), parser.value(pluginOption), &app);

@@ -1,6 +1,8 @@
 #include "ClassReference.h"
 
 #include "ClassCatalogue.h"
+#include "FolderWriter.h"
+#include "PlainFile.h"
 #include "SheetReader.h"
 #include "ToolkitClasses.h"
 
@@ -9,7 +11,6 @@
 #include <QMetaProperty>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QWidget>
 
@@ -553,9 +554,11 @@ int writeClassReference(const ClassReference &reference, const QString &file)
 {
     for (const QString &test : reference.unexplainedTests())
         errors() << "corveth-lint: " << test << " tests a value whose meaning the reference does not record\n";
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(reference.document().toUtf8()) < 0 || !out.commit()) {
-        errors() << "corveth-lint: cannot write " << file << '\n';
+    // As every tool writes: never through a link, into a FIFO or over a
+    // device, and whole or not at all.
+    QString name, error;
+    if (!FolderWriter::forFile(file, &name).write(name, reference.document().toUtf8(), &error)) {
+        errors() << "corveth-lint: " << error << '\n';
         return 2;
     }
     return reference.unexplainedTests().isEmpty() ? 0 : 1;
@@ -563,12 +566,13 @@ int writeClassReference(const ClassReference &reference, const QString &file)
 
 int checkClassReference(const ClassReference &reference, const QString &file)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        errors() << "corveth-lint: cannot read " << file << '\n';
+    QByteArray bytes;
+    QString error;
+    if (!PlainFile::read(file, &bytes, &error)) {
+        errors() << "corveth-lint: " << error << '\n';
         return 2;
     }
-    QStringList problems = reference.differences(QString::fromUtf8(in.readAll()));
+    QStringList problems = reference.differences(QString::fromUtf8(bytes));
     for (const QString &test : reference.unexplainedTests())
         problems.append(test + QStringLiteral(" tests a value whose meaning the reference does not record"));
     for (const QString &problem : problems)

@@ -52,7 +52,11 @@ void Findings::print(QTextStream &out, int sheetCount) const
         out << finding.file;
         if (finding.line > 0)
             out << ':' << finding.line;
-        out << (finding.severity == Severity::Error ? ": error: " : ": warning: ") << finding.message << '\n';
+        // One line each, whatever the message quotes: a line break in it is
+        // shown, not printed.
+        QString message = finding.message;
+        message.replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        out << (finding.severity == Severity::Error ? ": error: " : ": warning: ") << message << '\n';
     }
     out << plural(errorCount(), "error") << ", " << plural(warningCount(), "warning") << " in "
         << plural(sheetCount, "sheet") << '\n';

@@ -70,6 +70,26 @@ ScannerStop findScannerStop(const QString &text)
     return stop;
 }
 
+OpenComment findOpenComment(const QString &text)
+{
+    const QString scanned = Scanner::preprocess(text);
+    QVector<Symbol> symbols;
+    Scanner::scan(scanned, &symbols);
+    OpenComment comment;
+    // The scanner gives a comment as white space, "/*" to "*/" or to the
+    // end; a "/*" in a string is part of the string's token.
+    for (const Symbol &symbol : symbols) {
+        if (symbol.token != S || symbol.len < 2 || scanned.mid(symbol.start, 2) != QLatin1String("/*"))
+            continue;
+        if (symbol.len >= 4 && scanned.mid(symbol.start + symbol.len - 2, 2) == QLatin1String("*/"))
+            continue;
+        comment.offset = symbol.start;
+        comment.line = 1 + int(std::count(scanned.begin(), scanned.begin() + symbol.start, QLatin1Char('\n')));
+        break;
+    }
+    return comment;
+}
+
 bool qtParsesSheet(const QString &text)
 {
     MessageCapture quiet;  // the parser's remarks are the caller's to report

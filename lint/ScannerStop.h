@@ -20,5 +20,19 @@ struct ScannerStop
 
 ScannerStop findScannerStop(const QString &text);
 
+// A comment that opens and never closes. Qt's scanner takes everything after
+// "/*" up to the next "*/" as the comment, without a word: to the end of a
+// sheet of its own, and into the sheets joined after it up to the first
+// "*/" in one of them.
+struct OpenComment
+{
+    int offset = -1;  // of its "/*", into the text after Qt's escape processing
+    int line = 0;     // 1-based
+
+    bool open() const { return offset >= 0; }
+};
+
+OpenComment findOpenComment(const QString &text);
+
 // Qt's own verdict on a sheet: false when its engine drops all of it.
 bool qtParsesSheet(const QString &text);

@@ -23,6 +23,8 @@
 #include "Collections.h"
 #include "Findings.h"
 #include "Inventory.h"
+#include "PlainFile.h"
+#include "ScannerStop.h"
 #include "SheetChecks.h"
 #include "SkinHost.h"
 
@@ -95,7 +97,49 @@ bool folderSheets(const QString &path, QVector<Sheet> *sheets, QString *error)
         }
         sheets->append({name, sheetText(bytes)});
     }
+    // A folder without sheets is a mistyped --sheets, not a clean lint.
+    if (sheets->isEmpty()) {
+        *error = QStringLiteral("no sheets (*.qss) in %1").arg(path);
+        return false;
+    }
     return true;
+}
+
+// A comment left open swallows, as the host joins the sheets, the rest of
+// its sheet and every sheet after it up to the first "*/" in one of them.
+// Reported at the line where it opens, naming what it swallows.
+void checkOpenComments(const QVector<Sheet> &sheets, Findings &findings)
+{
+    const QStringList order = SkinHost::sheetOrder();
+    // The text the host joins under each name: the linted one where there
+    // is one, else the skin's own.
+    const auto joinedText = [&](const QString &name) {
+        for (const Sheet &sheet : sheets)
+            if (sheet.name == name)
+                return sheet.text;
+        return SkinHost::readSheet(name);
+    };
+    for (const Sheet &sheet : sheets) {
+        const OpenComment comment = findOpenComment(sheet.text);
+        if (!comment.open())
+            continue;
+        QString message = QStringLiteral("a comment opens here and never closes: Qt's engine skips the rest of the sheet");
+        QStringList swallowed;
+        for (int i = order.indexOf(sheet.name) + 1; i > 0 && i < order.size(); ++i) {
+            const QString text = joinedText(order.at(i));
+            const int close = text.indexOf(QLatin1String("*/"));
+            if (close < 0) {
+                swallowed.append(order.at(i));
+                continue;
+            }
+            swallowed.append(QStringLiteral("%1 up to line %2").arg(order.at(i)).arg(1 + text.left(close).count(QLatin1Char('\n'))));
+            break;
+        }
+        if (!swallowed.isEmpty())
+            message += QStringLiteral(", and with the sheets joined in the host's order it swallows %1")
+                           .arg(swallowed.join(QStringLiteral(", ")));
+        findings.error(sheet.name, comment.line, message);
+    }
 }
 
 // The lint's own exit codes; a usage error means it could not run.
@@ -152,6 +196,11 @@ int main(int argc, char *argv[])
         return CouldNotRun;
     }
     if (options.isSet(inventoryOption)) {
+        // A FIFO would hold the lint up waiting for a writer.
+        if (!PlainFile::check(options.value(inventoryOption), &reason)) {
+            err << "corveth-lint: " << reason << '\n';
+            return CouldNotRun;
+        }
         QVector<Inventory::Entry> entries;
         if (!Inventory::readResources(options.value(inventoryOption), &entries, &reason)) {
             err << "corveth-lint: " << reason << '\n';
@@ -191,6 +240,7 @@ int main(int argc, char *argv[])
     SheetChecks checks(classes, collections, findings);
     for (const Sheet &sheet : sheets)
         checks.check(sheet.name, sheet.text);
+    checkOpenComments(sheets, findings);
 
     collections.checkImages(findings);
     // Which images go unused can be told only from every sheet the skin has.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ISkinInterface.h"
+#include "PluginIdentifier.h"
 
 #include <QObject>
 
@@ -11,7 +12,7 @@ namespace Tarvisco {
 class CorvethSkin : public QObject, public ISkinInterface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "team.Quillmont.Tarvisco.SkinInterface.CorvethSkin")
+    Q_PLUGIN_METADATA(IID CorvethSkin_plugin_iid)
     Q_INTERFACES(Tarvisco::ISkinInterface)
 
 public:

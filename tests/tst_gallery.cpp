@@ -49,7 +49,8 @@ private slots:
         QTest::newRow("missing file") << "/nonexistent/libCorvethSkin.so" << "no skin plugin";
         QTest::newRow("not a library") << SkinTest::sourceDir() + "/README.md" << "not a loadable Qt plugin";
         QTest::newRow("another Qt plugin")
-            << QLibraryInfo::location(QLibraryInfo::PluginsPath) + "/platforms/libqoffscreen.so" << "not a skin";
+            << QLibraryInfo::location(QLibraryInfo::PluginsPath) + "/platforms/libqoffscreen.so"
+            << "libqoffscreen.so is not the skin: its identifier is \"org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface";
     }
 
     void refusesWhatIsNotTheSkin()

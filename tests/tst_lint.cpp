@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -116,6 +118,26 @@ QString readSheet(const QString &path)
     return QString::fromUtf8(bytes.constData(), bytes.size());
 }
 
+// Qt's engine as the judge of where it stops reading: a rule appended after
+// `sheet` reaches the widget it names only if Qt read that far.
+const QString sentinelRule = QStringLiteral("\r\nQLabel#lintSentinel { color: #123456; }\r\n");
+
+bool qtReadsToTheEnd(const QString &sheet)
+{
+    // What Qt says of a broken sheet is the lint's to report.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    bool applied = false;
+    {
+        QLabel label;
+        label.setObjectName(QStringLiteral("lintSentinel"));
+        label.setStyleSheet(sheet + sentinelRule);
+        label.ensurePolished();
+        applied = label.palette().color(QPalette::WindowText) == QColor(0x12, 0x34, 0x56);
+    }
+    qInstallMessageHandler(previous);
+    return applied;
+}
+
 } // namespace
 
 class Lint : public QObject
@@ -214,6 +236,116 @@ private slots:
                                          .arg(it.key()).arg(it.value()).arg(named);
             QVERIFY2(found.first().startsWith(expected), qPrintable(found.first() + QStringLiteral("\nexpected: ") + expected));
         }
+    }
+
+    // Mutants of a sheet of the skin, each judged by Qt's engine: where a
+    // rule appended after it is lost, Qt stopped reading, and the lint must
+    // say so with an error; where the rule is applied, the mutant is clean
+    // and the lint says nothing. `cut` is what the row claims of Qt, checked
+    // too; `line` and `says` the error expected (line 0: any). Every line
+    // the lint prints is one finding or the summary, whatever the mutant
+    // holds.
+    void qtStopsWhereTheLintSays_data()
+    {
+        QTest::addColumn<QString>("mutant");  // appended to Widget.qss (CRLF)
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<int>("line");        // counted from the mutant's first line
+        QTest::addColumn<QString>("says");
+        const QString open = QStringLiteral("a comment opens here and never closes");
+        QTest::newRow("open comment at the end") << "/* TODO: paged table\r\n" << true << 1 << open;
+        QTest::newRow("open comment between rules")
+            << "QLabel#a { color: #FFFFFF; }\r\n/* old rule:\r\nQLabel#b { color: #FFFFFF; }\r\n" << true << 2 << open;
+        QTest::newRow("open comment of three characters") << "/*/\r\n" << true << 1 << open;
+        QTest::newRow("comment opened inside a comment") << "/* a /* b */\r\n" << false << 0 << "";
+        QTest::newRow("closed comment") << "/* paged table */\r\n" << false << 0 << "";
+        QTest::newRow("comment opener in a string") << "QLabel#a { font-family: \"/* x\"; }\r\n" << false << 0 << "";
+        QTest::newRow("backtick") << "`\r\n" << true << 1 << "no token for a backtick";
+        QTest::newRow("NUL") << QString(QChar(0)) + "\r\n" << true << 1 << "no token for NUL";
+        QTest::newRow("lone number sign") << "# \r\n" << true << 1 << "cannot finish the token";
+        QTest::newRow("rule never closed") << "QLabel#a { color: #FFFFFF;\r\n" << true << 1 << "never closed";
+        // The offending token is a line break: shown as \r, on one line.
+        QTest::newRow("line break in a selector list") << "QLabel#a ,\r{ color: #FFFFFF; }\r\n" << true << 1
+                                                       << "malformed selector at '\\r{'";
+        QTest::newRow("line feed in a selector list") << "QLabel#a ,\n{ color: #FFFFFF; }\r\n" << true << 1
+                                                      << "malformed selector at '\\n{'";
+        QTest::newRow("carriage returns in a rule") << "QLabel#a\r{\rcolor: #FFFFFF;\r}\r\n" << false << 0 << "";
+    }
+
+    void qtStopsWhereTheLintSays()
+    {
+        QFETCH(QString, mutant);
+        QFETCH(bool, cut);
+        QFETCH(int, line);
+        QFETCH(QString, says);
+        QString base;
+        for (const SkinTest::ResourceEntry &sheet : SkinTest::sheetInventory())
+            if (sheet.sourceFile.endsWith(QLatin1String("/Widget.qss")))
+                base = readSheet(sheet.sourceFile);
+        QVERIFY(qtReadsToTheEnd(base));
+        const QString text = base + mutant;
+        QCOMPARE(!qtReadsToTheEnd(text), cut);
+
+        // The lint reads what Qt read, the rule after it included.
+        QTemporaryDir folder;
+        QFile out(folder.filePath(QStringLiteral("Widget.qss")));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write((text + sentinelRule).toUtf8());
+        out.close();
+        const SkinTest::ProgramRun run = lint({QStringLiteral("--sheets"), folder.path()});
+        const QStringList printed = run.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(!printed.isEmpty());
+        QVERIFY2(findingLines(run).size() == printed.size() - 1,
+                 qPrintable(QStringLiteral("a finding broken over lines:\n") + run.standardOutput));
+        const QStringList errors = findingLines(run).filter(QStringLiteral(": error: "));
+        QVERIFY2(run.exitCode == (cut ? 1 : 0), qPrintable(run.standardOutput + run.standardError));
+        QVERIFY2(errors.isEmpty() != cut, qPrintable(run.standardOutput));
+        if (!cut)
+            return;
+        const int baseLines = int(base.count(QLatin1Char('\n')));
+        const QString where = line > 0 ? QStringLiteral("Widget.qss:%1: error: ").arg(baseLines + line) : QStringLiteral("Widget.qss:");
+        QVERIFY2(errors.first().startsWith(where) && errors.first().contains(says),
+                 qPrintable(errors.join(QLatin1Char('\n')) + QStringLiteral("\nexpected: ") + where + QStringLiteral("... ") + says));
+    }
+
+    // A comment left open swallows, as the host joins the sheets, every
+    // sheet after it up to the first "*/": the error names them, as the
+    // sheets of the skin stand (Slider.qss has no comment, VolumeWidget.qss
+    // opens with one; MultiPageTableView.qss, the last, has none).
+    void openCommentNamesTheSheetsItSwallows_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("swallows");
+        QTest::newRow("ToolBox.qss") << "ToolBox.qss" << "it swallows Slider.qss, VolumeWidget.qss up to line 1";
+        QTest::newRow("ScheduleWidget.qss") << "ScheduleWidget.qss" << "it swallows MultiPageTableView.qss";
+        QTest::newRow("the last sheet") << "MultiPageTableView.qss" << "";
+    }
+
+    void openCommentNamesTheSheetsItSwallows()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, swallows);
+        QString text;
+        for (const SkinTest::ResourceEntry &entry : SkinTest::sheetInventory())
+            if (QFileInfo(entry.sourceFile).fileName() == sheet)
+                text = readSheet(entry.sourceFile);
+        QVERIFY(!text.isEmpty());
+        const int opensAt = 1 + int(text.count(QLatin1Char('\n')));
+        QTemporaryDir folder;
+        QFile out(folder.filePath(sheet));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write((text + QStringLiteral("/* TODO: paged table\r\n")).toUtf8());
+        out.close();
+        const SkinTest::ProgramRun run = lint({QStringLiteral("--sheets"), folder.path()});
+        QCOMPARE(run.exitCode, 1);
+        const QStringList errors = findingLines(run).filter(QStringLiteral(": error: "));
+        QCOMPARE(errors.size(), 1);
+        const QString expected = QStringLiteral("%1:%2: error: a comment opens here and never closes: Qt's engine skips the rest of the sheet")
+                                     .arg(sheet).arg(opensAt);
+        QVERIFY2(errors.first().startsWith(expected), qPrintable(errors.first() + QStringLiteral("\nexpected: ") + expected));
+        if (swallows.isEmpty())
+            QVERIFY2(!errors.first().contains(QLatin1String("swallows")), qPrintable(errors.first()));
+        else
+            QVERIFY2(errors.first().endsWith(QStringLiteral("joined in the host's order ") + swallows), qPrintable(errors.first()));
     }
 
     // What Qt reads without a word where it could stop: these characters in

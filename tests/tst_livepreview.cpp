@@ -99,8 +99,8 @@ private slots:
 
     // What Qt would not apply as it stands is a problem, and the application
     // is not faithful: a sheet the folder holds but that cannot be read, a
-    // place where Qt's scanner stops, a sheet Qt rejects. Qt's own remark is
-    // heard although no widget exists yet.
+    // place where Qt's scanner stops, a comment that never closes, a sheet
+    // Qt rejects. Qt's own remark is heard although no widget exists yet.
     void reportsWhatQtDoesNotApply_data()
     {
         QTest::addColumn<QByteArray>("widgetSheet");  // written as Widget.qss; "DIR": a folder, "LINK": a dangling link
@@ -113,6 +113,10 @@ private slots:
         QTest::newRow("NUL in a rule")
             << QByteArrayLiteral("QWidget\n{\n    color: #FFFFFF;\0\n}\n")
             << QStringList{"Widget.qss:3: error: Qt's style-sheet scanner has no token for NUL (U+0000) and stops here"};
+        QTest::newRow("open comment")
+            << QByteArray("QWidget { color: #FFFFFF; }\r\n/* TODO: paged table\r\n")
+            << QStringList{"Widget.qss:2: error: a comment opens here and never closes: Qt's engine skips the rest of "
+                           "the sheet and the sheets after it up to the next \"*/\""};
         QTest::newRow("rejected") << QByteArray("QWidget { color: #FFFFFF;\n")
                                   << QStringList{"Widget.qss: error: Qt's style-sheet parser rejects the sheet",
                                                  "Could not parse application stylesheet"};

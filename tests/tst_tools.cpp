@@ -12,6 +12,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -92,6 +96,59 @@ bool copyImageTree(const QString &folder)
     return true;
 }
 
+// The skin's plugin identifier, as the metadata carries it, and one of the
+// same length that is not it.
+const QByteArray skinIdentifier("team.Quillmont.Tarvisco.SkinInterface.CorvethSkin");
+const QByteArray changedIdentifier("team.Quillmont.Tarvisco.SkinInterface.CorvethSkiX");
+
+// A copy of the built plugin whose metadata names another identifier: the
+// same code, which a tool must not run.
+bool writeChangedPlugin(const QString &path)
+{
+    QByteArray library = readBytes(SkinTest::pluginFile());
+    if (library.count(skinIdentifier) != 1)
+        return false;
+    return writeBytes(path, library.replace(skinIdentifier, changedIdentifier));
+}
+
+// The folder of Qt's own plugins.
+QString qtPlugins()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QLibraryInfo::path(QLibraryInfo::PluginsPath);
+#else
+    return QLibraryInfo::location(QLibraryInfo::PluginsPath);
+#endif
+}
+
+// What stands at `path`, not following a link: "file", "link", "fifo",
+// "folder", "none".
+QString kindAt(const QString &path)
+{
+    struct stat status;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("none");
+    if (S_ISLNK(status.st_mode))
+        return QStringLiteral("link");
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("fifo");
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("folder");
+    return QStringLiteral("file");
+}
+
+// Every entry below `folder`, relative to it, links not followed.
+QStringList entriesBelow(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(QDir(folder).relativeFilePath(it.next()));
+    entries.sort();
+    return entries;
+}
+
 } // namespace
 
 class Tools : public QObject
@@ -129,7 +186,7 @@ private slots:
         QTest::newRow("artwork tolerance 256") << artwork << QStringList{"check", "--tolerance", "256"} << 1
                                                << "corveth-artwork: --tolerance takes a whole number of steps from 0 to 255, not '256'";
         QTest::newRow("artwork check of no folder")
-            << artwork << QStringList{"check", "--images", "/nonexistent/Images"} << 1
+            << artwork << QStringList{"check", "--images", "/nonexistent/Images"} << 2
             << "corveth-artwork: no folder /nonexistent/Images to check";
         QTest::newRow("artwork family out of the tree")
             << artwork << QStringList{"contact-sheet", "--family", "../../..", "--out", "OUT/sheet.png"} << 1
@@ -191,6 +248,337 @@ private slots:
         QVERIFY2(run.standardError.contains(says), qPrintable(run.standardError));
         QCOMPARE(run.standardError.count(QLatin1Char('\n')), 0);
         QVERIFY2(QDir(out.path()).isEmpty(), "the tool wrote before it refused");
+    }
+
+    // What each tool refuses before any work: an empty value for a folder,
+    // file or number, Qt's own "-platform", a FIFO where a file is read, a
+    // folder or file that is not what the option takes, a library that is
+    // not this skin. One line and exit 1 (usage) or 2 (could not run), no
+    // abort and no hang, and nothing written. In the arguments, OUT is the
+    // run's folder, FIFO a FIFO in it, FILE a plain file in it, NOSHEETS an
+    // empty folder in it, EMPTY an empty file in it, CHANGED the built
+    // plugin with another identifier in its metadata, SKIN the built plugin,
+    // OTHERSKIN another skin (the benchmark's empty one).
+    void refusesBeforeAnyWork_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        const QString gallery = QStringLiteral(CORVETH_GALLERY);
+        const QString lint = QStringLiteral(CORVETH_LINT);
+        const QString bench = QStringLiteral(CORVETH_BENCH);
+        const QString artwork = QString::fromLocal8Bit(artworkTool);
+        const QString host = QStringLiteral(CORVETH_EXAMPLE_HOST);
+        const QString notTheSkin = QStringLiteral(" is not the skin: its identifier is \"%1\", not \"%2\"");
+        const QString changed = notTheSkin.arg(QLatin1String(changedIdentifier), QLatin1String(skinIdentifier));
+        const QString other = notTheSkin.arg(QStringLiteral("team.Quillmont.Tarvisco.SkinInterface.EmptySkin"),
+                                             QLatin1String(skinIdentifier));
+        const QString empty = QStringLiteral(" takes a value, not an empty one; see --help");
+
+        // Qt's own option, which Qt would act on (and abort) before the
+        // tool's own parser could refuse it.
+        QTest::newRow("gallery -platform bogus") << gallery << QStringList{"-platform", "bogus"} << 1
+                                                 << "corveth-gallery: Unknown option 'platform'; see --help";
+        QTest::newRow("lint -platform bogus") << lint << QStringList{"-platform", "bogus"} << 2
+                                              << "corveth-lint: Unknown option 'platform'; see --help";
+        QTest::newRow("bench -platform bogus") << bench << QStringList{"-platform", "bogus"} << 1
+                                               << "corveth-bench: Unknown option 'platform'; see --help";
+        QTest::newRow("artwork -platform bogus") << artwork << QStringList{"list", "-platform", "bogus"} << 1
+                                                 << "corveth-artwork: Unknown option 'platform'; see --help";
+        QTest::newRow("example host -platform bogus") << host << QStringList{"-platform", "bogus"} << 1
+                                                      << "corveth-example-host: Unknown option 'platform'";
+
+        // Empty values: never "the current folder" or zero.
+        for (const char *option : {"--plugin", "--screenshot", "--write-sheets", "--sheets", "--scale", "--compare"})
+            QTest::addRow("gallery %s empty", option) << gallery << QStringList{option, ""} << 1
+                                                      << "corveth-gallery: " + QLatin1String(option) + empty;
+        QTest::newRow("gallery --scale=") << gallery << QStringList{"--scale="} << 1 << "corveth-gallery: --scale" + empty;
+        for (const char *option : {"--plugin", "--sheets", "--inventory", "--write-class-reference", "--check-class-reference"})
+            QTest::addRow("lint %s empty", option) << lint << QStringList{option, ""} << 2
+                                                   << "corveth-lint: " + QLatin1String(option) + empty;
+        for (const char *option : {"--csv", "--runs", "--high-density"})
+            QTest::addRow("bench %s empty", option) << bench << QStringList{option, ""} << 1
+                                                    << "corveth-bench: " + QLatin1String(option) + empty;
+        QTest::newRow("bench --jobs empty") << bench << QStringList{"--png-floor", "--jobs", ""} << 1
+                                            << "corveth-bench: --jobs" + empty;
+        QTest::newRow("artwork generate --images empty") << artwork << QStringList{"generate", "--images", ""} << 1
+                                                         << "corveth-artwork: --images" + empty;
+        QTest::newRow("artwork check --images empty") << artwork << QStringList{"check", "--images", ""} << 1
+                                                      << "corveth-artwork: --images" + empty;
+        QTest::newRow("artwork check --tolerance empty") << artwork << QStringList{"check", "--tolerance", ""} << 1
+                                                         << "corveth-artwork: --tolerance" + empty;
+        QTest::newRow("artwork contact-sheet --out empty")
+            << artwork << QStringList{"contact-sheet", "--family", "Radio", "--out", ""} << 1 << "corveth-artwork: --out" + empty;
+        QTest::newRow("artwork generate --family empty") << artwork << QStringList{"generate", "--images", "OUT", "--family", ""}
+                                                         << 1 << "corveth-artwork: --family" + empty;
+        QTest::newRow("example host --skin empty") << host << QStringList{"--skin", ""} << 1
+                                                   << "corveth-example-host: --skin" + empty;
+        QTest::newRow("example host --screenshot empty") << host << QStringList{"--screenshot", ""} << 1
+                                                         << "corveth-example-host: --screenshot" + empty;
+
+        // A FIFO where a file is read or written: named, never opened to block.
+        QTest::newRow("lint --inventory FIFO") << lint << QStringList{"--inventory", "PIPE"} << 2
+                                               << "corveth-lint: PIPE is a FIFO, not a file; not reading from it";
+        QTest::newRow("lint --check-class-reference FIFO") << lint << QStringList{"--check-class-reference", "PIPE"} << 2
+                                                           << "corveth-lint: PIPE is a FIFO, not a file; not reading from it";
+        QTest::newRow("example host --screenshot FIFO") << host << QStringList{"--screenshot", "PIPE"} << 2
+                                                        << "corveth-example-host: PIPE is a FIFO, not a file; not writing into it";
+        QTest::newRow("gallery --plugin FIFO") << gallery << QStringList{"--plugin", "PIPE", "--screenshot", "OUT/pages"} << 2
+                                               << "corveth-gallery: PIPE is not a file";
+        QTest::newRow("example host --skin FIFO") << host << QStringList{"--skin", "PIPE"} << 2
+                                                  << "corveth-example-host: PIPE is not a Qt plugin";
+        QTest::newRow("lint --plugin FIFO") << lint << QStringList{"--plugin", "PIPE"} << 2 << "corveth-lint: PIPE is not a file";
+
+        // Folders and files that are not what the option takes; the exit
+        // code of a folder or file that cannot be read or written is 2.
+        QTest::newRow("gallery --sheets of no folder") << gallery << QStringList{"--sheets", "OUT/none", "--screenshot", "OUT/pages"}
+                                                       << 2 << "corveth-gallery: no folder OUT/none";
+        QTest::newRow("lint --sheets of a folder without sheets") << lint << QStringList{"--sheets", "NOSHEETS"} << 2
+                                                                  << "corveth-lint: no sheets (*.qss) in NOSHEETS";
+        QTest::newRow("artwork check of no folder") << artwork << QStringList{"check", "--images", "OUT/none"} << 2
+                                                    << "corveth-artwork: no folder OUT/none to check";
+        // Refused at once, not after the minutes of encoding.
+        QTest::newRow("artwork generate into a file") << artwork << QStringList{"generate", "--images", "FILE"} << 2
+                                                      << "corveth-artwork: cannot create the folder FILE";
+
+        // The benchmark's plugin to measure: refused, never an abort.
+        QTest::newRow("bench --high-density folder") << bench << QStringList{"--high-density", "NOSHEETS"} << 2
+                                                     << "corveth-bench: NOSHEETS is not a file";
+        QTest::newRow("bench --high-density empty file") << bench << QStringList{"--high-density", "EMPTY"} << 2
+                                                         << "corveth-bench: EMPTY is not a loadable Qt plugin";
+        QTest::newRow("bench --high-density text file") << bench << QStringList{"--high-density", "FILE"} << 2
+                                                        << "corveth-bench: FILE is not a loadable Qt plugin";
+        QTest::newRow("bench --high-density FIFO") << bench << QStringList{"--high-density", "PIPE"} << 2
+                                                   << "corveth-bench: PIPE is not a file";
+        QTest::newRow("bench --high-density another Qt plugin")
+            << bench << QStringList{"--high-density", qtPlugins() + "/platforms/libqoffscreen.so"} << 2
+            << "libqoffscreen.so is not the skin: its identifier is \"org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface";
+
+        // A library that is not this skin, refused from its metadata before
+        // any of its code runs: another identifier, another skin.
+        QTest::newRow("gallery changed identifier") << gallery << QStringList{"--plugin", "CHANGED", "--screenshot", "OUT/pages"} << 2
+                                                    << "corveth-gallery: CHANGED" + changed;
+        QTest::newRow("gallery another skin") << gallery << QStringList{"--plugin", "OTHERSKIN", "--screenshot", "OUT/pages"} << 2
+                                              << "corveth-gallery: OTHERSKIN" + other;
+        QTest::newRow("gallery --write-sheets of another skin")
+            << gallery << QStringList{"--plugin", "OTHERSKIN", "--write-sheets", "OUT/sheets"} << 2 << "corveth-gallery: OTHERSKIN" + other;
+        QTest::newRow("gallery --compare of another skin")
+            << gallery << QStringList{"--compare", "OTHERSKIN", "--screenshot", "OUT/pages"} << 2 << "corveth-gallery: OTHERSKIN" + other;
+        QTest::newRow("gallery --compare of a changed identifier")
+            << gallery << QStringList{"--plugin", "CHANGED", "--compare", "SKIN", "--screenshot", "OUT/pages"} << 2
+            << "corveth-gallery: CHANGED" + changed;
+        QTest::newRow("lint changed identifier") << lint << QStringList{"--plugin", "CHANGED"} << 2 << "corveth-lint: CHANGED" + changed;
+        QTest::newRow("lint another skin") << lint << QStringList{"--plugin", "OTHERSKIN"} << 2 << "corveth-lint: OTHERSKIN" + other;
+        QTest::newRow("bench changed identifier") << bench << QStringList{"--high-density", "CHANGED"} << 2
+                                                  << "corveth-bench: CHANGED" + changed;
+        QTest::newRow("bench another skin") << bench << QStringList{"--high-density", "OTHERSKIN"} << 2
+                                            << "corveth-bench: OTHERSKIN" + other;
+    }
+
+    void refusesBeforeAnyWork()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const QString fifo = out.filePath(QStringLiteral("fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(writeBytes(out.filePath(QStringLiteral("file.txt")), "not a library, not a folder\n"));
+        QVERIFY(writeBytes(out.filePath(QStringLiteral("empty.so")), QByteArray()));
+        QVERIFY(QDir().mkpath(out.filePath(QStringLiteral("nosheets"))));
+        QVERIFY(writeChangedPlugin(out.filePath(QStringLiteral("changed/libCorvethSkin.so"))));
+        const QStringList before = entriesBelow(out.path());
+        const QVector<QPair<QString, QString>> places{
+            {QStringLiteral("NOSHEETS"), out.filePath(QStringLiteral("nosheets"))},
+            {QStringLiteral("OTHERSKIN"), QStringLiteral(CORVETH_OTHER_SKIN)},
+            {QStringLiteral("SKIN"), SkinTest::pluginFile()},
+            {QStringLiteral("CHANGED"), out.filePath(QStringLiteral("changed/libCorvethSkin.so"))},
+            {QStringLiteral("EMPTY"), out.filePath(QStringLiteral("empty.so"))},
+            {QStringLiteral("PIPE"), fifo},
+            {QStringLiteral("FILE"), out.filePath(QStringLiteral("file.txt"))},
+            {QStringLiteral("OUT"), out.path()},
+        };
+        for (const auto &place : places) {
+            arguments.replaceInStrings(place.first, place.second);
+            says.replace(place.first, place.second);
+        }
+        // A refusal takes a moment; a hang is a failure well within the timeout.
+        const SkinTest::ProgramRun run = SkinTest::runProgram(program, arguments, 30000);
+        QVERIFY2(run.exitCode == exitCode,
+                 qPrintable(QStringLiteral("%1 %2: exit %3, not %4 (-1: killed, aborted or hung): %5")
+                                .arg(QFileInfo(program).fileName(), arguments.join(' ')).arg(run.exitCode).arg(exitCode).arg(run.standardError)));
+        QVERIFY2(run.standardError.contains(says), qPrintable(run.standardError + QStringLiteral("\nexpected: ") + says));
+        QVERIFY2(run.standardError.count(QLatin1Char('\n')) == 0, qPrintable(run.standardError));
+        const QStringList after = entriesBelow(out.path());
+        QVERIFY2(after == before, qPrintable(QStringLiteral("%1 held %2, now %3").arg(out.path(), before.join(' '), after.join(' '))));
+        QCOMPARE(kindAt(fifo), QStringLiteral("fifo"));
+    }
+
+    // The skin as the other Qt's build makes it: the same identifier, for
+    // another Qt, whose code would run against the wrong Qt libraries.
+    void refusesTheOtherQtsSkin_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("gallery") << QStringLiteral(CORVETH_GALLERY) << QStringList{"--plugin", "OTHERQT", "--screenshot", "OUT"};
+        QTest::newRow("lint") << QStringLiteral(CORVETH_LINT) << QStringList{"--plugin", "OTHERQT"};
+        QTest::newRow("bench") << QStringLiteral(CORVETH_BENCH) << QStringList{"--high-density", "OTHERQT"};
+    }
+
+    void refusesTheOtherQtsSkin()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        const QString otherQt = QStringLiteral(CORVETH_OTHER_QT_SKIN);
+        if (!QFileInfo(otherQt).isFile())
+            QSKIP(qPrintable(QStringLiteral("the other Qt's build of this tree is not there (no %1)").arg(otherQt)));
+        QTemporaryDir out;
+        arguments.replaceInStrings(QStringLiteral("OTHERQT"), otherQt);
+        arguments.replaceInStrings(QStringLiteral("OUT"), out.path());
+        const SkinTest::ProgramRun run = SkinTest::runProgram(program, arguments, 30000);
+        QVERIFY2(run.exitCode == 2, qPrintable(QStringLiteral("exit %1: %2").arg(run.exitCode).arg(run.standardError)));
+        // Qt 6 reads a Qt 5 library's metadata and sees its Qt; Qt 5 cannot
+        // read Qt 6's.
+        const QString says = QT_VERSION_MAJOR == 6
+            ? otherQt + QStringLiteral(" is the skin built for Qt 5; this program runs Qt 6")
+            : otherQt + QStringLiteral(" is not a loadable Qt plugin");
+        QVERIFY2(run.standardError.contains(says), qPrintable(run.standardError + QStringLiteral("\nexpected: ") + says));
+        QVERIFY2(run.standardError.count(QLatin1Char('\n')) == 0, qPrintable(run.standardError));
+        QVERIFY(QDir(out.path()).isEmpty());
+    }
+
+    // Every writer, with what is not a plain file where its file goes: a
+    // link out of the folder, a link to a device, a FIFO, a folder. Each is
+    // refused with one line naming it, and left as it was; nothing else is
+    // written (no sheet before the refused one, no temporary file). TARGET
+    // is the file's place in OUT.
+    void writersRefuseWhatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("target");  // below OUT
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("kind");
+        const QString artwork = QString::fromLocal8Bit(artworkTool);
+        const struct
+        {
+            const char *name;
+            QString program;
+            QStringList arguments;
+            const char *target;
+            int exitCode;
+        } writers[] = {
+            {"class reference", QStringLiteral(CORVETH_LINT), {"--write-class-reference", "OUT/reference.md"}, "reference.md", 2},
+            {"sheets", QStringLiteral(CORVETH_GALLERY), {"--write-sheets", "OUT"}, "Button.qss", 2},
+            {"pages", QStringLiteral(CORVETH_GALLERY), {"--screenshot", "OUT"}, "01-base-widgets.png", 2},
+            // A problem generate lists: exit 1, before anything is encoded.
+            {"generated picture", artwork, {"generate", "--images", "OUT", "--family", "Button"}, "Button/Button.png", 1},
+            {"contact sheet", artwork, {"contact-sheet", "--family", "Radio", "--out", "OUT/Radio.png"}, "Radio.png", 2},
+            {"bench table", QStringLiteral(CORVETH_BENCH), {"--runs", "1", "--csv", "OUT/table.csv"}, "table.csv", 2},
+            {"example host picture", QStringLiteral(CORVETH_EXAMPLE_HOST), {"--screenshot", "OUT/host.png"}, "host.png", 2},
+        };
+        for (const auto &writer : writers)
+            for (const char *kind : {"link out", "link to a device", "FIFO", "folder"})
+                QTest::addRow("%s: %s", writer.name, kind) << writer.program << writer.arguments
+                                                           << QString::fromLatin1(writer.target) << writer.exitCode
+                                                           << QString::fromLatin1(kind);
+    }
+
+    void writersRefuseWhatIsNotAFile()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, target);
+        QFETCH(int, exitCode);
+        QFETCH(QString, kind);
+        // A writer that followed the link out would write the device too:
+        // the link to a device is tried only on a writer whose link out was
+        // refused (the rows of each writer run in order).
+        static QSet<QString> refusedLinksOut;
+        const QString writer = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(':'), 0, 0);
+        if (kind == QLatin1String("link to a device") && !refusedLinksOut.contains(writer))
+            QSKIP("this writer did not refuse the link out of its folder; a link to a device is not tried");
+        QTemporaryDir out, elsewhere;
+        const QString place = out.filePath(target);
+        QVERIFY(QDir().mkpath(QFileInfo(place).absolutePath()));
+        const QString outside = elsewhere.filePath(QStringLiteral("kept"));
+        QVERIFY(writeBytes(outside, "kept\n"));
+        QString says, stands;
+        if (kind == QLatin1String("link out")) {
+            QVERIFY(QFile::link(outside, place));
+            says = place + QStringLiteral(" is a symbolic link; not writing through it");
+            stands = QStringLiteral("link");
+        } else if (kind == QLatin1String("link to a device")) {
+            // Refused as a link, before anything opens it: no device is
+            // ever written to.
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), place));
+            says = place + QStringLiteral(" is a symbolic link; not writing through it");
+            stands = QStringLiteral("link");
+        } else if (kind == QLatin1String("FIFO")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0600), 0);
+            says = place + QStringLiteral(" is a FIFO, not a file; not writing into it");
+            stands = QStringLiteral("fifo");
+        } else {
+            QVERIFY(QDir().mkpath(place));
+            says = place + QStringLiteral(" is a folder, not a file");
+            stands = QStringLiteral("folder");
+        }
+        const QString linkTarget = QFileInfo(place).symLinkTarget();
+        const QStringList before = entriesBelow(out.path());
+        arguments.replaceInStrings(QStringLiteral("OUT"), out.path());
+        const SkinTest::ProgramRun run = SkinTest::runProgram(program, arguments, 60000);
+        QVERIFY2(run.exitCode == exitCode,
+                 qPrintable(QStringLiteral("with a %1 at %2: exit %3, not %4 (-1: killed, aborted or hung): %5")
+                                .arg(kind, place).arg(run.exitCode).arg(exitCode).arg(run.standardError)));
+        QVERIFY2(run.standardError.contains(says), qPrintable(run.standardError + QStringLiteral("\nexpected: ") + says));
+        QVERIFY2(run.standardError.count(QLatin1Char('\n')) == 0, qPrintable(run.standardError));
+        QVERIFY2(kindAt(place) == stands, qPrintable(QStringLiteral("%1 is now a %2, not the %3 it was").arg(place, kindAt(place), stands)));
+        QCOMPARE(QFileInfo(place).symLinkTarget(), linkTarget);
+        QVERIFY2(readBytes(outside) == "kept\n", qPrintable(outside + QStringLiteral(" was written through the link")));
+        const QStringList after = entriesBelow(out.path());
+        QVERIFY2(after == before, qPrintable(QStringLiteral("%1 held %2, now %3").arg(out.path(), before.join(' '), after.join(' '))));
+        if (kind == QLatin1String("link out"))
+            refusedLinksOut.insert(writer);
+    }
+
+    // The scripts make Qt a runtime folder when the caller has none, and
+    // remove it when they end, whatever the tool's exit code. They run the
+    // tools of build/, so this build must be that one (else they would
+    // build it first).
+    void scriptsRemoveTheirTemporaryFolders_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("scripts/lint") << "lint" << QStringList{"--colour"} << 2;
+        QTest::newRow("scripts/bench") << "bench" << QStringList{"--colour"} << 1;
+        QTest::newRow("scripts/artwork") << "artwork" << QStringList{"draw"} << 1;
+    }
+
+    void scriptsRemoveTheirTemporaryFolders()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        const QString source = QStringLiteral(CORVETH_SOURCE_DIR);
+        if (QDir(QStringLiteral(CORVETH_BINARY_DIR)).canonicalPath() != QDir(source + QStringLiteral("/build")).canonicalPath())
+            QSKIP("the scripts run the tools of build/, and this is another build");
+        QTemporaryDir temporary;
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+        run.setProcessEnvironment(environment);
+        run.start(source + QStringLiteral("/scripts/") + script, arguments);
+        QVERIFY2(run.waitForFinished(120000), qPrintable(script));
+        QVERIFY2(run.exitCode() == exitCode,
+                 qPrintable(QStringLiteral("scripts/%1: exit %2, not %3: %4").arg(script).arg(run.exitCode()).arg(exitCode)
+                                .arg(QString::fromLocal8Bit(run.readAllStandardError()))));
+        const QStringList left = entriesBelow(temporary.path());
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("scripts/%1 left %2 in %3").arg(script, left.join(' '), temporary.path())));
     }
 
     // Pictures that claim what no decoder should be asked for, and an SVG

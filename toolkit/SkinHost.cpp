@@ -1,7 +1,9 @@
 #include "SkinHost.h"
 
 #include "ISkinInterface.h"
+#include "PluginIdentifier.h"
 
+#include <QJsonObject>
 #include <QFile>
 #include <QCursor>
 #include <QFont>
@@ -15,14 +17,79 @@ SkinHost::~SkinHost()
     // the application still holds may point into the library's resources.
 }
 
-bool SkinHost::load(const QString &pluginFile, QString *error)
+namespace {
+
+QtMessageHandler loaderHandler = nullptr;
+
+// Qt's loader remarks, on lines of its own, on a library of another Qt
+// ("Plugin uses incompatible Qt library"); the reason given is the caller's
+// one line.
+void quietLoader(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (!QFileInfo::exists(pluginFile)) {
-        *error = QStringLiteral("no skin plugin at %1").arg(pluginFile);
+    if (context.category && qstrcmp(context.category, "qt.core.plugin.loader") == 0)
+        return;
+    loaderHandler(type, context, message);
+}
+
+// Whether `pluginFile` is this skin for this Qt, from its metadata alone:
+// the loader reads it from the file, and nothing of the library runs (no
+// static initialiser, no root object).
+bool identifiesAsTheSkin(QPluginLoader &loader, const QString &pluginFile, QString *error)
+{
+    loaderHandler = qInstallMessageHandler(quietLoader);
+    // The loader reads the metadata when it is given the file. It looks a
+    // relative name up in Qt's plugin folders, not here.
+    loader.setFileName(QFileInfo(pluginFile).absoluteFilePath());
+    const QJsonObject metaData = loader.metaData();
+    qInstallMessageHandler(loaderHandler);
+    const QString identifier = metaData.value(QStringLiteral("IID")).toString();
+    if (identifier.isEmpty()) {
+        *error = QStringLiteral("%1 is not a loadable Qt plugin: %2").arg(pluginFile, loader.errorString());
         return false;
     }
-    // The loader looks a relative name up in Qt's plugin folders, not here.
-    m_loader.setFileName(QFileInfo(pluginFile).absoluteFilePath());
+    if (identifier != QLatin1String(CorvethSkin_plugin_iid)) {
+        *error = QStringLiteral("%1 is not the skin: its identifier is \"%2\", not \"%3\"")
+                     .arg(pluginFile, identifier, QLatin1String(CorvethSkin_plugin_iid));
+        return false;
+    }
+    // The version Qt's plugin declaration records: the Qt it was built with.
+    const int major = metaData.value(QStringLiteral("version")).toInt() >> 16;
+    if (major != QT_VERSION_MAJOR) {
+        *error = QStringLiteral("%1 is the skin built for Qt %2; this program runs Qt %3")
+                     .arg(pluginFile).arg(major).arg(QT_VERSION_MAJOR);
+        return false;
+    }
+    return true;
+}
+
+// A plain file: a FIFO or a device would hold the loader up reading it.
+bool isPluginFile(const QString &pluginFile, QString *error)
+{
+    if (QFileInfo(pluginFile).isFile())
+        return true;
+    *error = QFileInfo::exists(pluginFile) ? QStringLiteral("%1 is not a file").arg(pluginFile)
+                                           : QStringLiteral("no skin plugin at %1").arg(pluginFile);
+    return false;
+}
+
+} // namespace
+
+bool SkinHost::checkIdentifier(const QString &pluginFile, QString *error)
+{
+    if (!isPluginFile(pluginFile, error))
+        return false;
+    QPluginLoader loader;
+    return identifiesAsTheSkin(loader, pluginFile, error);
+}
+
+bool SkinHost::load(const QString &pluginFile, QString *error)
+{
+    if (!isPluginFile(pluginFile, error))
+        return false;
+    // Another plugin, another skin or the skin of the other Qt is refused
+    // before any of its code runs, as a host refuses it.
+    if (!identifiesAsTheSkin(m_loader, pluginFile, error))
+        return false;
     QObject *root = m_loader.instance();
     if (!root) {
         *error = QStringLiteral("%1 is not a loadable Qt plugin: %2").arg(pluginFile, m_loader.errorString());

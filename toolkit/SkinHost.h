@@ -24,8 +24,13 @@ public:
     SkinHost &operator=(const SkinHost &) = delete;
 
     // Loads the library at `pluginFile`; on failure returns false with a
-    // one-line reason in `error`.
+    // one-line reason in `error`. A library whose metadata does not name
+    // this skin (its plugin identifier) for this Qt is refused before any of
+    // its code runs.
     bool load(const QString &pluginFile, QString *error);
+
+    // That check alone, for a library a tool loads itself later.
+    static bool checkIdentifier(const QString &pluginFile, QString *error);
 
     Tarvisco::ISkinInterface *skin() const { return m_skin; }
     QString skinName() const;

@@ -25,10 +25,12 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPluginLoader>
+#include <QSaveFile>
 #include <QStandardItemModel>
 #include <QTextStream>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -266,20 +268,35 @@ void buildPage(QWidget *page, bool withText)
     page->resize(420, page->sizeHint().height());
 }
 
+// Why `file` may not be written, or nothing when a plain file or nothing is
+// there (a link is not followed to see what it names).
+QString notAPlainFile(const QString &file)
+{
+    struct stat status;
+    if (::lstat(QFile::encodeName(file).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    if (S_ISLNK(status.st_mode))
+        return QStringLiteral("%1 is a symbolic link; not writing through it").arg(file);
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("%1 is a folder, not a file").arg(file);
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("%1 is a FIFO, not a file; not writing into it").arg(file);
+    return QStringLiteral("%1 is not a file").arg(file);
+}
+
 int takeScreenshot(QWidget *page, const QString &file)
 {
-    // A picture is written where it was asked for, never through a link.
-    if (QFileInfo(file).isSymLink()) {
-        std::fprintf(stderr, "corveth-example-host: %s is a symbolic link; not writing through it\n", qPrintable(file));
-        return 2;
-    }
     page->show();
     QCoreApplication::processEvents();
     // The picture shows every widget at rest: nothing holds the focus.
     if (QWidget *focused = QApplication::focusWidget())
         focused->clearFocus();
     QCoreApplication::processEvents();
-    if (!page->grab().save(file)) {
+    // Whole or not at all: written beside the file and renamed over it
+    // (the place was checked to be a plain file or nothing).
+    QSaveFile picture(file);
+    const QByteArray format = QFileInfo(file).suffix().isEmpty() ? QByteArray("PNG") : QFileInfo(file).suffix().toLatin1();
+    if (!picture.open(QIODevice::WriteOnly) || !page->grab().save(&picture, format.constData()) || !picture.commit()) {
         std::fprintf(stderr, "corveth-example-host: cannot write %s\n", qPrintable(file));
         return 2;
     }
@@ -303,7 +320,13 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 #endif
-    QApplication app(argc, argv);
+    // Qt is given none of the arguments: "-platform bogus" would abort in
+    // Qt's own code. The host reads them all and refuses what it does not know.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corveth-example-host"));
 
     // Not "--plugin": QGuiApplication takes that one for itself.
@@ -319,11 +342,28 @@ int main(int argc, char *argv[])
     const QCommandLineOption withoutTextOption(QStringLiteral("without-text"),
                                                QStringLiteral("Leave every text out of the page."));
     parser.addOptions({skinOption, screenshotOption, unstyledOption, withoutTextOption});
-    parser.process(app);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.process(arguments);
+    for (const QString &name : parser.optionNames())
+        if (parser.values(name).contains(QString())) {
+            std::fprintf(stderr, "corveth-example-host: --%s takes a value, not an empty one; see --help\n", qPrintable(name));
+            return 1;
+        }
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "corveth-example-host: unexpected argument '%s'; see --help\n",
                      qPrintable(parser.positionalArguments().first()));
         return 1;
+    }
+
+    // A picture is written where it was asked for, as a plain file: never
+    // through a link, into a FIFO (which would hold the host up) or over a
+    // device or a folder. Refused before anything runs.
+    if (parser.isSet(screenshotOption)) {
+        const QString refusal = notAPlainFile(parser.value(screenshotOption));
+        if (!refusal.isEmpty()) {
+            std::fprintf(stderr, "corveth-example-host: %s\n", qPrintable(refusal));
+            return 2;
+        }
     }
 
     QPluginLoader loader;
