@@ -184,9 +184,6 @@ int main(int argc, char *argv[])
         return fail(reason, Usage);
     if (parser.isSet(outOption) == parser.isSet(checkOption))
         return fail(QStringLiteral("give one of --out FOLDER and --check FOLDER; see --help"), Usage);
-    for (const QCommandLineOption *option : {&outOption, &checkOption, &galleryOption})
-        if (parser.isSet(*option) && parser.value(*option).isEmpty())
-            return fail(QStringLiteral("--%1 needs a value").arg(option->names().first()), Usage);
 
     // Every argument is checked before the pages are rendered.
     if (parser.isSet(outOption)) {

@@ -188,7 +188,7 @@ private slots:
         QTest::newRow("nothing to do") << QStringList() << 1 << "give one of --out FOLDER and --check FOLDER";
         QTest::newRow("both") << QStringList{"--out", "/tmp/a", "--check", "/tmp/b"} << 1 << "give one of";
         QTest::newRow("a stray argument") << QStringList{"--check", pictureFolder, "extra"} << 1 << "extra";
-        QTest::newRow("an empty folder name") << QStringList{"--check", ""} << 1 << "--check needs a value";
+        QTest::newRow("an empty folder name") << QStringList{"--check", ""} << 1 << "--check takes a value, not an empty one";
         QTest::newRow("no gallery") << QStringList{"--check", pictureFolder, "--gallery", "/nonexistent/gallery"} << 2
                                     << "cannot run the gallery /nonexistent/gallery";
         QTest::newRow("no folder to check") << QStringList{"--check", "/nonexistent/pictures"} << 2

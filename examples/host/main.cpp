@@ -41,9 +41,11 @@ namespace {
 // names neither.
 int qtMajorOf(const QString &file, QString *needed)
 {
+    // Only a plain file is read (a FIFO would never end); a skin is a few
+    // MiB at most, and a larger file is no skin to look into.
+    const QFileInfo info(file);
     QFile library(file);
-    // A skin is a few MiB at most; a larger file is no skin to look into.
-    if (!library.open(QIODevice::ReadOnly) || library.size() > 64 * 1024 * 1024)
+    if (!info.isFile() || info.size() > 64 * 1024 * 1024 || !library.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray bytes = library.readAll();
     for (const int major : {5, 6}) {
