@@ -15,12 +15,14 @@
 
 namespace {
 
-// The reduction and its bound. Measured at scale 2 over the fifteen pages:
-// where every twin is drawn at its picture's size and place, no reduced
-// pixel differs by more than 34 (the sharpest redraws: a curve or a slope
-// anti-aliased on the finer grid, against the 1x's staircase smoothed by
-// Qt's scaling). A twin drawn at another size differs by 100 and more at
-// its edges (the calendar's year arrows at twice their size: 255).
+// The reduction and its bound. Measured at scale 2 over the fifteen pages,
+// with every twin drawn at its picture's size and place: no reduced pixel
+// differs by more than 25 (the time slider's sharper twins; 16 on the tab
+// pages, 10 or less elsewhere). A twin drawn at another size or place
+// differs by 100 and more at its edges: the calendar's year arrows at twice
+// their size 187, the menu's check pictures at 5/4 of theirs 176, the
+// custom-layout icons at 5/4 of theirs 136. The bound leaves room for twins
+// redrawn sharper on the finer grid.
 const int box = 4;
 const int bound = 40;
 
