@@ -5,6 +5,7 @@
 // build the style-sheet engine is shown to draw the @2x pictures at device
 // pixel ratio 2.
 
+#include "Pictures.h"
 #include "SkinHost.h"
 #include "SkinTestSupport.h"
 
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QtEndian>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>
@@ -407,6 +409,41 @@ private slots:
                                                          "Qt now draws the twin at its size")
                                               .arg(larger)
                                               .arg(own)));
+    }
+
+    // A picture the host draws by path, with no twin, at ratio 2: Qt 5
+    // repeats each pixel, Qt 6 (measured on 6.4) smooth-scales it; the
+    // toolkit's pictureIcon() holds it with its pixels repeated, so that
+    // both Qts draw it pixel for pixel. (The custom-layout plate's twin is
+    // never served.)
+    void picturesByPathKeepWholePixels()
+    {
+        SkinTest::host();
+        const QString path = QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/ConfigButtonSelected.png");
+        QVERIFY(!QFile::exists(Inventory::highDensityName(path)));
+        const QImage picture = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage doubled = picture.scaled(picture.size() * 2);
+        auto drawn = [&](const QIcon &icon) {
+            QToolButton button;
+            button.setAttribute(Qt::WA_DontShowOnScreen);
+            button.setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 0; }"));
+            button.setIcon(icon);
+            button.setIconSize(picture.size());
+            button.setFixedSize(picture.size());
+            button.show();
+            QCoreApplication::processEvents();
+            QImage image = button.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(1);
+            return image;
+        };
+        const QImage byToolkit = drawn(QuorGUIToolkit::pictureIcon(path));
+        QCOMPARE(byToolkit.size(), doubled.size());
+        QCOMPARE(largestDifference(byToolkit, doubled), 0);
+        const int plain = largestDifference(drawn(QIcon(path)), doubled);
+        if (QT_VERSION_MAJOR >= 6)
+            QVERIFY2(plain > 16, qPrintable(QStringLiteral("Qt 6 now draws a 1x icon pixel for pixel (off by %1)").arg(plain)));
+        else
+            QCOMPARE(plain, 0);
     }
 
     void engineDrawsTwins_data()

@@ -1,6 +1,6 @@
 #include "Bars.h"
 
-#include "IconSizes.h"
+#include "Pictures.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
