@@ -108,6 +108,7 @@ QWidget *divisionRow(const QStringList &files)
     layout->setSpacing(2);
     for (const auto &run : runs)
         layout->addWidget(divisionToolBar(run.second, run.first));
+    layout->addStretch();
     return row;
 }
 
