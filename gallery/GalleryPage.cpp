@@ -1,6 +1,6 @@
 #include "GalleryPage.h"
 
-#include "Pictures.h"
+#include "HostPictures.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 // build the style-sheet engine is shown to draw the @2x pictures at device
 // pixel ratio 2.
 
-#include "Pictures.h"
+#include "HostPictures.h"
 #include "SkinHost.h"
 #include "SkinTestSupport.h"
 

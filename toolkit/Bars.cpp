@@ -1,6 +1,6 @@
 #include "Bars.h"
 
-#include "Pictures.h"
+#include "HostPictures.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

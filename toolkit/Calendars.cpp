@@ -1,6 +1,6 @@
 #include "Calendars.h"
 
-#include "Pictures.h"
+#include "HostPictures.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,7 +19,7 @@ namespace {
 
 // A navigation button whose icon the sheet gives (`qproperty-icon`, set when
 // the style polishes it): once polished it shows a PNG icon at the picture's
-// own size, so that a high-density build's twin keeps ratio 2 (Pictures.h).
+// own size, so that a high-density build's twin keeps ratio 2 (HostPictures.h).
 // An SVG icon has no picture size and keeps the 16 x 16 it is drawn at.
 class SheetIconToolButton : public QToolButton
 {

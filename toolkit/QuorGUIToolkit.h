@@ -15,7 +15,7 @@
 
 #include "BaseWidgets.h"
 #include "Buttons.h"
-#include "Pictures.h"
+#include "HostPictures.h"
 #include "TextEntry.h"
 #include "ComboSpinBoxes.h"
 #include "Calendars.h"
