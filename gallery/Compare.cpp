@@ -80,20 +80,40 @@ PageDifference comparePage(const QImage &pageA, const QImage &pageB, const Compa
     const QSize size = a.size().expandedTo(b.size());
     const int box = qMax(1, comparison.box);
     const int columns = (size.width() + box - 1) / box, rows = (size.height() + box - 1) / box;
-    const QVector<int> meansA = reduce(a, size, box), meansB = reduce(b, size, box);
 
     PageDifference result;
     QVector<bool> differs(columns * rows, false);
-    for (int cell = 0; cell < columns * rows; ++cell) {
-        int largest = 0;
-        for (int channel = 0; channel < 4; ++channel)
-            largest = qMax(largest, std::abs(meansA[cell * 4 + channel] - meansB[cell * 4 + channel]));
-        // Outside the shared part the pages differ whatever the pixels.
-        const QRect area(cell % columns * box, cell / columns * box, box, box);
-        const bool shared = a.rect().contains(area.topLeft()) && b.rect().contains(area.topLeft());
-        differs[cell] = largest > comparison.bound || (!shared && size != a.size().boundedTo(b.size()));
-        result.largest = qMax(result.largest, largest);
-        result.differing += differs[cell];
+    auto channelDifference = [](QRgb p, QRgb q) {
+        return qMax(qMax(std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q))),
+                    qMax(std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))));
+    };
+    if (box == 1) {
+        // Pixel for pixel: no means to take.
+        for (int y = 0; y < rows; ++y) {
+            const QRgb *lineA = y < a.height() ? reinterpret_cast<const QRgb *>(a.constScanLine(y)) : nullptr;
+            const QRgb *lineB = y < b.height() ? reinterpret_cast<const QRgb *>(b.constScanLine(y)) : nullptr;
+            for (int x = 0; x < columns; ++x) {
+                const bool inA = lineA && x < a.width(), inB = lineB && x < b.width();
+                const int largest = inA && inB ? channelDifference(lineA[x], lineB[x]) : 255;
+                const bool differing = inA != inB || largest > comparison.bound;
+                differs[y * columns + x] = differing;
+                result.largest = qMax(result.largest, largest);
+                result.differing += differing;
+            }
+        }
+    } else {
+        const QVector<int> meansA = reduce(a, size, box), meansB = reduce(b, size, box);
+        for (int cell = 0; cell < columns * rows; ++cell) {
+            int largest = 0;
+            for (int channel = 0; channel < 4; ++channel)
+                largest = qMax(largest, std::abs(meansA[cell * 4 + channel] - meansB[cell * 4 + channel]));
+            // Outside the shared part the pages differ whatever the pixels.
+            const QPoint corner(cell % columns * box, cell / columns * box);
+            const bool shared = a.rect().contains(corner) && b.rect().contains(corner);
+            differs[cell] = largest > comparison.bound || !shared;
+            result.largest = qMax(result.largest, largest);
+            result.differing += differs[cell];
+        }
     }
 
     result.marked = QImage(size, QImage::Format_ARGB32);
@@ -110,6 +130,9 @@ PageDifference comparePage(const QImage &pageA, const QImage &pageB, const Compa
         }
     }
 
+    // The places are named only for a reduced comparison.
+    if (box == 1 && comparison.bound == 0)
+        return result;
     const double toLogical = box / (comparison.scale > 0 ? comparison.scale : 1.0);
     for (const QRect &group : groupCells(differs, columns, rows)) {
         result.regions.append(QRect(QPoint(int(std::floor(group.left() * toLogical)), int(std::floor(group.top() * toLogical))),

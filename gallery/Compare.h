@@ -27,7 +27,7 @@ struct PageDifference
 {
     int differing = 0;        // pixels, or boxes when reduced
     int largest = 0;          // the largest channel difference found
-    QVector<QRect> regions;   // the differing places, in logical pixels, largest first
+    QVector<QRect> regions;   // reduced: the differing places, in logical pixels, largest first
     QImage marked;            // the differences in magenta over a faded copy of the first
 };
 
