@@ -1,5 +1,7 @@
 #include "GalleryPage.h"
 
+#include "HostPictures.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -45,24 +47,16 @@ QPixmap pixmapByPath(const QString &path)
     noteLoadedByPath(path);
     // As the host guide says: on a high-density screen the @2x twin, where
     // the skin's build serves one, with its device pixel ratio.
-    static const QLatin1String png(".png");
-    if (qApp->devicePixelRatio() > 1 && path.endsWith(png)) {
-        QPixmap twin;
-        if (twin.load(path.chopped(png.size()) + QStringLiteral("@2x.png"))) {
-            twin.setDevicePixelRatio(2);
-            return twin;
-        }
-    }
-    return QPixmap(path);
+    return QuorGUIToolkit::picturePixmap(path);
 }
 
 QIcon iconByPath(const QString &path, const QString &disabledPath)
 {
     noteLoadedByPath(path);
-    QIcon icon(path);
+    QIcon icon = QuorGUIToolkit::pictureIcon(path);
     if (!disabledPath.isEmpty()) {
         noteLoadedByPath(disabledPath);
-        icon.addFile(disabledPath, QSize(), QIcon::Disabled);
+        icon = QuorGUIToolkit::pictureIcon(disabledPath, QIcon::Disabled, icon);
     }
     return icon;
 }

@@ -135,7 +135,8 @@ int takeScreenshots(const QString &directory, const QString &skinName)
 // another Qt. The children render into fresh folders of their own, removed
 // afterwards; in `directory` the comparison only adds its pictures.
 int compareSkins(const QString &pluginA, const QString &pluginB, const QStringList &ownArguments,
-                 const QString &scale, const QString &directory, const QString &galleryB)
+                 const QString &scale, const QString &directory, const QString &galleryB,
+                 Gallery::Comparison comparison)
 {
     const QTemporaryDir pagesA(QDir::temp().filePath(QStringLiteral("corveth-gallery-a-XXXXXX")));
     const QTemporaryDir pagesB(QDir::temp().filePath(QStringLiteral("corveth-gallery-b-XXXXXX")));
@@ -159,7 +160,10 @@ int compareSkins(const QString &pluginA, const QString &pluginB, const QStringLi
         return 2;
     }
     QString error;
-    const int differing = Gallery::comparePages(dirA, dirB, directory, &error);
+    comparison.scale = 1.0;
+    if (!scale.isEmpty())
+        Arguments::number(scale, 0.5, 4.0, &comparison.scale);
+    const int differing = Gallery::comparePages(dirA, dirB, directory, comparison, &error);
     if (differing < 0) {
         std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(error));
         return 2;
@@ -290,8 +294,16 @@ int main(int argc, char *argv[])
                                                 QStringLiteral("With --compare: render the other skin with this gallery "
                                                                "program (one built with another Qt, say)."),
                                                 QStringLiteral("program"));
+    const QCommandLineOption reduceOption(QStringLiteral("reduce"),
+                                          QStringLiteral("With --compare: compare the means of <n> x <n> device pixels "
+                                                         "(1 to 16) instead of each pixel."),
+                                          QStringLiteral("n"));
+    const QCommandLineOption boundOption(QStringLiteral("bound"),
+                                         QStringLiteral("With --compare: let a channel differ by up to <n> (0 to 255) "
+                                                        "before a pixel or box counts as differing."),
+                                         QStringLiteral("n"));
     parser.addOptions({pluginOption, screenshotOption, unstyledOption, compareOption, sheetsOption, writeSheetsOption,
-                       scaleOption, otherGalleryOption});
+                       scaleOption, otherGalleryOption, reduceOption, boundOption});
     QString reason;
     if (!Arguments::parse(parser, arguments, 0, &reason)) {
         std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(reason));
@@ -300,6 +312,23 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(otherGalleryOption) && !parser.isSet(compareOption)) {
         std::fprintf(stderr, "corveth-gallery: --compare-gallery goes with --compare\n");
+        return 1;
+    }
+    for (const QCommandLineOption *option : {&reduceOption, &boundOption}) {
+        if (parser.isSet(*option) && !parser.isSet(compareOption)) {
+            std::fprintf(stderr, "corveth-gallery: --%s goes with --compare\n", qPrintable(option->names().first()));
+            return 1;
+        }
+    }
+    Gallery::Comparison comparison;
+    if (parser.isSet(reduceOption) && !Arguments::integer(parser.value(reduceOption), 1, 16, &comparison.box)) {
+        std::fprintf(stderr, "corveth-gallery: --reduce takes a box edge from 1 to 16 device pixels, not '%s'\n",
+                     qPrintable(parser.value(reduceOption)));
+        return 1;
+    }
+    if (parser.isSet(boundOption) && !Arguments::integer(parser.value(boundOption), 0, 255, &comparison.bound)) {
+        std::fprintf(stderr, "corveth-gallery: --bound takes a channel difference from 0 to 255, not '%s'\n",
+                     qPrintable(parser.value(boundOption)));
         return 1;
     }
     if (parser.isSet(compareOption)) {
@@ -328,7 +357,7 @@ int main(int argc, char *argv[])
         if (parser.isSet(unstyledOption))
             own << QStringLiteral("--unstyled");
         return compareSkins(parser.value(pluginOption), parser.value(compareOption), own, scale,
-                            parser.value(screenshotOption), galleryB);
+                            parser.value(screenshotOption), galleryB, comparison);
     }
 
     SkinHost host;

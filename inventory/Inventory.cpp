@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -259,9 +260,82 @@ QSet<QString> cutBorderImages(const QVector<Entry> &entries)
     return pictures;
 }
 
+QSet<QString> menuItemImages(const QVector<Entry> &entries)
+{
+    static const QRegularExpression rule(
+        QStringLiteral("::item[^{}]*\\{[^}]*(?:^|[\\s;{])image\\s*:\\s*url\\(([^)]*)\\)"));
+    QSet<QString> pictures;
+    for (const Entry &entry : entries) {
+        if (!entry.isSheet())
+            continue;
+        QFile sheet(sourceDir() + QLatin1Char('/') + entry.source);
+        if (!sheet.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(sheet.readAll());
+        for (auto it = rule.globalMatch(text); it.hasNext();)
+            pictures.insert(it.next().captured(1).trimmed());
+    }
+    return pictures;
+}
+
+QSet<QString> shrunkImages(const QVector<Entry> &entries)
+{
+    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression rule(QStringLiteral("([^{}]*)\\{([^}]*)\\}"));
+    static const QRegularExpression pseudoState(QStringLiteral("(?<!:):[A-Za-z-]+"));
+    static const QRegularExpression image(QStringLiteral("(?:^|[\\s;])image\\s*:\\s*url\\(([^)]*)\\)"));
+    static const QRegularExpression width(QStringLiteral("(?:^|[\\s;])width\\s*:\\s*(\\d+)px"));
+    static const QRegularExpression height(QStringLiteral("(?:^|[\\s;])height\\s*:\\s*(\\d+)px"));
+    QHash<QString, QSize> sizes;
+    for (const Entry &entry : entries)
+        if (entry.isPng())
+            sizes.insert(entry.resourcePath, entry.size);
+    QSet<QString> pictures;
+    for (const Entry &entry : entries) {
+        if (!entry.isSheet())
+            continue;
+        QFile sheet(sourceDir() + QLatin1Char('/') + entry.source);
+        if (!sheet.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(sheet.readAll()).remove(comment);
+        // The box each selector's element is given (its states inherit it),
+        // then each picture against the boxes of its rule's elements.
+        QHash<QString, QSize> boxes;
+        QVector<QPair<QStringList, QString>> images;
+        for (auto it = rule.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            QStringList elements;
+            for (const QString &selector : match.captured(1).split(QLatin1Char(',')))
+                elements.append(selector.trimmed().remove(pseudoState));
+            const QString body = match.captured(2);
+            const QRegularExpressionMatch w = width.match(body), h = height.match(body);
+            for (const QString &element : elements) {
+                QSize &box = boxes[element];
+                if (w.hasMatch())
+                    box.setWidth(w.captured(1).toInt());
+                if (h.hasMatch())
+                    box.setHeight(h.captured(1).toInt());
+            }
+            const QRegularExpressionMatch picture = image.match(body);
+            if (picture.hasMatch())
+                images.append({elements, picture.captured(1).trimmed()});
+        }
+        for (const auto &use : images) {
+            const QSize size = sizes.value(use.second);
+            for (const QString &element : use.first) {
+                const QSize box = boxes.value(element, QSize(-1, -1));
+                if (size.isValid() && ((box.width() > 0 && box.width() < size.width())
+                                       || (box.height() > 0 && box.height() < size.height())))
+                    pictures.insert(use.second);
+            }
+        }
+    }
+    return pictures;
+}
+
 QVector<Entry> highDensityTwins(const QVector<Entry> &entries)
 {
-    const QSet<QString> cut = cutBorderImages(entries);
+    const QSet<QString> cut = cutBorderImages(entries) + menuItemImages(entries) + shrunkImages(entries);
     QVector<Entry> twins;
     for (const Entry &entry : entries) {
         if (!entry.isPng() || entry.isHighDensity())

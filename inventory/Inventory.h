@@ -91,11 +91,27 @@ QString highDensityName(const QString &path);
 // A twin of a picture that a sheet draws as a border image with cuts is not
 // served (`served` false, in no description): Qt 5.15 takes the cuts in the
 // picture's device pixels, so it would draw that twin's edges twice as wide.
+// Nor is the twin of a menu item's `image`: Qt 5.15 draws it into the whole
+// item box, asking QIcon for that box's size in logical pixels, and QIcon
+// then takes the larger picture, the twin, shrunk to the box only (the
+// menu's 16 x 16 check pictures: their mark 30 device pixels wide, not 24). Nor is the
+// twin of a PNG `image` that a sheet gives a box smaller than the picture:
+// the engine shrinks either to the box, and the twin shrunk (the 17 x 20
+// schedule picture's, by 0.76 into 18 x 18) comes out blurrier than the 1x.
 QVector<Entry> highDensityTwins(const QVector<Entry> &entries);
 
 // The pictures the sheets among `entries` draw as border images with cuts
 // (`border-image: url(X) 4 ...`), by resource path.
 QSet<QString> cutBorderImages(const QVector<Entry> &entries);
+
+// The pictures the sheets among `entries` give a menu item as its `image`
+// (a rule on `::item`), by resource path.
+QSet<QString> menuItemImages(const QVector<Entry> &entries);
+
+// The PNG pictures the sheets among `entries` draw with `image` in a box (the
+// `width` and `height` of the element, in any of its states) smaller than the
+// picture, by resource path.
+QSet<QString> shrunkImages(const QVector<Entry> &entries);
 
 // The repository's @2x twins (highDensityTwins of resources()), all of them.
 const QVector<Entry> &highDensityResources();

@@ -239,6 +239,10 @@ private slots:
         const QImage shown = target->icon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown.size(), size);
         QVERIFY(SkinTest::largestDifference(shown, expected) <= 8);
+        // Shown at the picture's own size: a high-density build's twin of an
+        // 8 x 8 triangle asked for at 16 x 16 would come back at ratio 1,
+        // twice as large; the SVG arrows are drawn at 16 x 16.
+        QCOMPARE(target->iconSize(), size);
     }
 
     void pickers_data()

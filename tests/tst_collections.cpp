@@ -136,9 +136,12 @@ private slots:
         // A high-density build serves a @2x twin beside every PNG but those
         // the sheets draw as border images with cuts: Button's hover plate
         // and its three custom-layout plates, Tree's table background and
-        // the progress-bar groove.
+        // the progress-bar groove; the menu's three check pictures
+        // (CheckBox); and the two schedule pictures drawn in a smaller box
+        // (ComboBox).
         static const QHash<QString, int> cutByFamily = {
-            {QStringLiteral("Button"), 4}, {QStringLiteral("Tree"), 1}, {QStringLiteral("ProgressBar"), 1}};
+            {QStringLiteral("Button"), 4}, {QStringLiteral("Tree"), 1}, {QStringLiteral("ProgressBar"), 1},
+            {QStringLiteral("CheckBox"), 3}, {QStringLiteral("ComboBox"), 2}};
         const int twins = png - cutByFamily.value(directory.section(QLatin1Char('/'), -1));
         QCOMPARE(counts.value(QStringLiteral("png")), CORVETH_HIGH_DENSITY ? png + twins : png);
         QCOMPARE(counts.value(QStringLiteral("svg")), svg);
@@ -157,7 +160,7 @@ private slots:
         int images = 0;
         for (const int count : countByExtension(QStringLiteral(":/QuorGUIToolkit")))
             images += count;
-        QCOMPARE(images, CORVETH_HIGH_DENSITY ? 346 + 230 : 346);
+        QCOMPARE(images, CORVETH_HIGH_DENSITY ? 346 + 225 : 346);
         QCOMPARE(QDir(QStringLiteral(":/QuorGUIToolKit")).entryList(QDir::AllEntries | QDir::Hidden), QStringList{QStringLiteral("Qss")});
         const QStringList sheets = QDir(QStringLiteral(":/QuorGUIToolKit/Qss/Qss/QuorGUIToolkit")).entryList(QDir::AllEntries | QDir::Hidden);
         QCOMPARE(sheets.size(), 21);

@@ -94,6 +94,16 @@ private slots:
             << QStringList{QStringLiteral("--compare"), SkinTest::pluginFile(), QStringLiteral("--compare-gallery"),
                            SkinTest::sourceDir() + QStringLiteral("/README.md")}
             << "is not a program";
+        QTest::newRow("reduce without --compare") << QStringList{QStringLiteral("--reduce"), QStringLiteral("4")}
+                                                  << "--reduce goes with --compare";
+        QTest::newRow("bound without --compare") << QStringList{QStringLiteral("--bound"), QStringLiteral("40")}
+                                                 << "--bound goes with --compare";
+        QTest::newRow("reduce 0") << QStringList{QStringLiteral("--compare"), SkinTest::pluginFile(), QStringLiteral("--reduce"),
+                                                 QStringLiteral("0")}
+                                  << "--reduce takes a box edge from 1 to 16 device pixels, not '0'";
+        QTest::newRow("bound 256") << QStringList{QStringLiteral("--compare"), SkinTest::pluginFile(), QStringLiteral("--bound"),
+                                                  QStringLiteral("256")}
+                                   << "--bound takes a channel difference from 0 to 255, not '256'";
     }
 
     // A mistyped command line stops with one clear line, before any page.

@@ -5,6 +5,7 @@
 // build the style-sheet engine is shown to draw the @2x pictures at device
 // pixel ratio 2.
 
+#include "HostPictures.h"
 #include "SkinHost.h"
 #include "SkinTestSupport.h"
 
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QtEndian>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>
@@ -320,7 +322,8 @@ private slots:
     }
 
     // The twins the high-density build leaves out are those of the pictures
-    // the sheets draw as border images with cuts, as the sheets say.
+    // the sheets draw as border images with cuts, as a menu item's image or
+    // as an image in a box smaller than the picture, as the sheets say.
     void cutPicturesAreNotServed()
     {
         const QSet<QString> expected = {
@@ -330,6 +333,13 @@ private slots:
             QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/ConfigButtonSelected@2x.png"),
             QStringLiteral(":/QuorGUIToolkit/ProgressBar/Images/ProgressBar/ProgressBar@2x.png"),
             QStringLiteral(":/QuorGUIToolkit/Tree/Images/Tree/TableBg@2x.png"),
+            // Menu.qss's check pictures of checkable actions (::item).
+            QStringLiteral(":/QuorGUIToolkit/CheckBox/Images/CheckBox/CheckBoxChecked@2x.png"),
+            QStringLiteral(":/QuorGUIToolkit/CheckBox/Images/CheckBox/CheckBoxUncheck@2x.png"),
+            QStringLiteral(":/QuorGUIToolkit/CheckBox/Images/CheckBox/CheckBoxUncheckHover@2x.png"),
+            // ComboBox.qss's schedule pictures, 17 x 20 in an 18 x 18 box.
+            QStringLiteral(":/QuorGUIToolkit/ComboBox/Images/ComboBox/ScheduleBox@2x.png"),
+            QStringLiteral(":/QuorGUIToolkit/ComboBox/Images/ComboBox/ScheduleBoxDis@2x.png"),
         };
         QSet<QString> unserved;
         for (const Inventory::Entry &twin : Inventory::highDensityResources())
@@ -362,6 +372,78 @@ private slots:
         };
         QVERIFY(drawnWith(QStringLiteral("border-image: url(%1) 4;")) > 16);
         QVERIFY(drawnWith(QStringLiteral("border-image: url(%1) 8; border-width: 4px;")) <= 2);
+    }
+
+    // Why: Qt 5.15 draws an `image` through QIcon::paint into the element's
+    // whole box, asking for the box's size in logical pixels, and QIcon then
+    // takes the picture of the nearest larger area: in a box larger than the
+    // 1x picture, the twin, shrunk to the box but not to its own logical
+    // size. A 16 x 16 check picture (12 px of it drawn) shows 24 device
+    // pixels wide in a box of its own size and 36 in a 24 x 24 box: menu
+    // items' check pictures (their box the item's) would grow, so their
+    // twins are not served. Should a later Qt draw the twin at its logical
+    // size, this fails and they can be.
+    void imageInALargerBoxTakesTheTwinsSize()
+    {
+        if (!CORVETH_HIGH_DENSITY)
+            QSKIP("the plugin of this build serves no @2x pictures (configure with -DCORVETH_HIGH_DENSITY=ON)");
+        SkinTest::host();
+        const QString picture = QStringLiteral(":/QuorGUIToolkit/CheckBox/Images/CheckBox/CheckBoxCheckedDis.png");
+        QVERIFY2(QFile::exists(Inventory::highDensityName(picture)), "the plugin serves no CheckBoxCheckedDis@2x.png");
+        auto drawnWidth = [&](const QSize &box) {
+            const QImage drawn = drawnFrame(box, QStringLiteral("image: url(%1);").arg(picture));
+            int left = drawn.width(), right = -1;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    if (qAlpha(drawn.pixel(x, y)) > 0) {
+                        left = qMin(left, x);
+                        right = qMax(right, x);
+                    }
+            return right - left + 1;
+        };
+        // In a box of its own size: its logical size, in device pixels.
+        const int own = drawnWidth(QSize(16, 16));
+        QVERIFY2(own <= 32, qPrintable(QStringLiteral("drawn %1 device pixels wide in its own box").arg(own)));
+        const int larger = drawnWidth(QSize(24, 24));
+        QVERIFY2(larger > own, qPrintable(QStringLiteral("drawn %1 device pixels wide in a 24 px box, %2 in a 16 px one: "
+                                                         "Qt now draws the twin at its size")
+                                              .arg(larger)
+                                              .arg(own)));
+    }
+
+    // A picture the host draws by path, with no twin, at ratio 2: Qt 5
+    // repeats each pixel, Qt 6 (measured on 6.4) smooth-scales it; the
+    // toolkit's pictureIcon() holds it with its pixels repeated, so that
+    // both Qts draw it pixel for pixel. (The custom-layout plate's twin is
+    // never served.)
+    void picturesByPathKeepWholePixels()
+    {
+        SkinTest::host();
+        const QString path = QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/ConfigButtonSelected.png");
+        QVERIFY(!QFile::exists(Inventory::highDensityName(path)));
+        const QImage picture = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage doubled = picture.scaled(picture.size() * 2);
+        auto drawn = [&](const QIcon &icon) {
+            QToolButton button;
+            button.setAttribute(Qt::WA_DontShowOnScreen);
+            button.setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 0; }"));
+            button.setIcon(icon);
+            button.setIconSize(picture.size());
+            button.setFixedSize(picture.size());
+            button.show();
+            QCoreApplication::processEvents();
+            QImage image = button.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(1);
+            return image;
+        };
+        const QImage byToolkit = drawn(QuorGUIToolkit::pictureIcon(path));
+        QCOMPARE(byToolkit.size(), doubled.size());
+        QCOMPARE(largestDifference(byToolkit, doubled), 0);
+        const int plain = largestDifference(drawn(QIcon(path)), doubled);
+        if (QT_VERSION_MAJOR >= 6)
+            QVERIFY2(plain > 16, qPrintable(QStringLiteral("Qt 6 now draws a 1x icon pixel for pixel (off by %1)").arg(plain)));
+        else
+            QCOMPARE(plain, 0);
     }
 
     void engineDrawsTwins_data()

@@ -143,12 +143,13 @@ private slots:
         auto *skin = qobject_cast<Tarvisco::ISkinInterface *>(root);
         QVERIFY(skin);
         QCOMPARE(QByteArray(skin->skinName()), QByteArray("CorvethSkin"));
-        // Its images: the 346, and with high density 230 @2x twins (not those
-        // of the six pictures the sheets cut).
+        // Its images: the 346, and with high density 225 @2x twins (not those
+        // of the six pictures the sheets cut, the three menu items' nor the
+        // two schedule pictures shrunk to their box).
         int images = 0;
         for (QDirIterator it(QStringLiteral(":/QuorGUIToolkit"), QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
             ++images;
-        QCOMPARE(images, CORVETH_HIGH_DENSITY ? 346 + 230 : 346);
+        QCOMPARE(images, CORVETH_HIGH_DENSITY ? 346 + 225 : 346);
         loader.unload();
     }
 

@@ -13,6 +13,7 @@
 #include <QMetaEnum>
 #include <QPluginLoader>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -126,6 +127,47 @@ private slots:
         QVERIFY(!set.isEmpty());
         QCOMPARE(listed, set);
         QVERIFY(listed.contains(QStringLiteral("Window=") + SkinHost::pageBackground().name().toUpper()));
+    }
+
+    // A Qt version the guide writes as a number gives it in decimal and hex
+    // alike, and both are QT_VERSION_CHECK of the version named beside them.
+    void versionNumbersAgree()
+    {
+        static const QRegularExpression number(
+            QStringLiteral("(\\d{5,}) \\(0x([0-9A-Fa-f]{6}), Qt (\\d+)\\.(\\d+)\\.(\\d+)\\)"));
+        int seen = 0;
+        for (auto it = number.globalMatch(m_readme); it.hasNext(); ++seen) {
+            const QRegularExpressionMatch match = it.next();
+            const int decimal = match.captured(1).toInt();
+            const int hex = match.captured(2).toInt(nullptr, 16);
+            const int version =
+                QT_VERSION_CHECK(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(5).toInt());
+            QVERIFY2(decimal == version && hex == version,
+                     qPrintable(QStringLiteral("README: \"%1\": %2 is 0x%3").arg(match.captured(0)).arg(version).arg(version, 6, 16, QLatin1Char('0'))));
+        }
+        QVERIFY(seen > 0);
+    }
+
+    // The guide says rcc writes resource format 3 unless told, from Qt 5.15
+    // on, which is why the build passes --format-version 2.
+    void rccWritesFormatThreeByDefault()
+    {
+        if (QT_VERSION < QT_VERSION_CHECK(5, 15, 0))
+            QSKIP("the guide's sentence is about Qt 5.15 and later");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile description(dir.filePath(QStringLiteral("one.qrc")));
+        QVERIFY(description.open(QIODevice::WriteOnly));
+        description.write("<RCC><qresource><file>one.txt</file></qresource></RCC>\n");
+        description.close();
+        QFile file(dir.filePath(QStringLiteral("one.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("one\n");
+        file.close();
+        const SkinTest::ProgramRun run = SkinTest::runProgram(QStringLiteral(CORVETH_RCC), {description.fileName()});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.standardOutput.contains(QLatin1String("int version = 3;")), qPrintable(run.standardOutput.left(2000)));
+        QVERIFY(m_readme.contains(QLatin1String("rcc writes format 3 by default\nfrom Qt 5.15 on")));
     }
 
     void namesBothIdentifiers()

@@ -9,6 +9,7 @@
 #include "WidgetStates.h"
 
 #include <QLabel>
+#include <QToolButton>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -416,6 +417,43 @@ private slots:
         QVERIFY(strip.bar->sizeHintOf(2).width() > 83 + 10);
         QCOMPARE(strip.bar->height(), 42);
         QCOMPARE(strip.bar->tabRect(1).height(), 42);
+    }
+
+    // A tab keeps its width whatever its state: selected and hovered tabs
+    // are bold, and Qt 6 measures a tab's text in its state's font, so the
+    // toolkit's bar sizes each tab for the widest of its states. Under
+    // Qt 6.4 without it the long tab grew from 172 to 193 px when selected
+    // and the bar's size hint from 383 to 404.
+    void tabWidthKeepsToItsState()
+    {
+        TabStrip strip({QStringLiteral("A"), QStringLiteral("Playback"), QStringLiteral("A much longer tab title")});
+        strip.render();
+        auto widths = [&strip] {
+            QVector<int> result;
+            for (int i = 0; i < strip.bar->count(); ++i)
+                result.append(strip.bar->tabRect(i).width());
+            return result;
+        };
+        const QVector<int> first = widths();
+        const QSize hint = strip.bar->sizeHint();
+        strip.bar->setCurrentIndex(2);
+        strip.render();
+        QCOMPARE(widths(), first);
+        QCOMPARE(strip.bar->sizeHint(), hint);
+        strip.hoverTab(1);
+        strip.render();
+        QCOMPARE(widths(), first);
+        QCOMPARE(strip.bar->sizeHint(), hint);
+        // Held at its first size, the bar shows every tab without scrolling.
+        strip.bar->setCurrentIndex(0);
+        SkinTest::render(strip.bar);
+        strip.bar->resize(hint);
+        strip.bar->setCurrentIndex(2);
+        SkinTest::render(strip.bar);
+        QVERIFY(strip.bar->tabRect(0).left() >= 0);
+        QVERIFY(strip.bar->tabRect(2).right() < hint.width());
+        for (const QToolButton *scroll : strip.bar->findChildren<QToolButton *>())
+            QVERIFY2(!scroll->isVisible(), "the bar shows its scroll buttons");
     }
 
     void tabMargins_data()

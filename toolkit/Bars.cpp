@@ -1,5 +1,7 @@
 #include "Bars.h"
 
+#include "HostPictures.h"
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -26,6 +28,12 @@ QToolButton *newToolButton(QWidget *parent)
 }
 
 } // namespace
+
+void CPlayWndToolBar::setToolIcon(int index, const QIcon &icon)
+{
+    if (QToolButton *button = toolButton(index))
+        setIconAtPictureSize(button, icon);
+}
 
 CPlayWndToolBar::CPlayWndToolBar(int toolCount, int extendedToolCount, QWidget *parent)
     : QWidget(parent)

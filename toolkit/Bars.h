@@ -59,6 +59,8 @@ public:
 
     QFrame *toolButtonFrame() const { return m_pFrameToolBtns; }
     QToolButton *toolButton(int index) const { return m_tools.value(index); }
+    // Gives a tool its icon, shown at the picture's own size (HostPictures.h).
+    void setToolIcon(int index, const QIcon &icon);
     QToolButton *extendButton() const { return m_pBtnExtend; }
     QFrame *extendFrame() const { return m_pFrameExtend; }
     QToolButton *extendedToolButton(int index) const { return m_extendedTools.value(index); }

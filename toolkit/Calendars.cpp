@@ -1,5 +1,8 @@
 #include "Calendars.h"
 
+#include "HostPictures.h"
+
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelection>
@@ -14,9 +17,30 @@ namespace QuorGUIToolkit {
 
 namespace {
 
+// A navigation button whose icon the sheet gives (`qproperty-icon`, set when
+// the style polishes it): once polished it shows a PNG icon at the picture's
+// own size, so that a high-density build's twin keeps ratio 2 (HostPictures.h).
+// An SVG icon has no picture size and keeps the 16 x 16 it is drawn at.
+class SheetIconToolButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool handled = QToolButton::event(event);
+        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+            const QSize size = pictureSize(icon());
+            setIconSize(size.isEmpty() ? QSize(16, 16) : size);
+        }
+        return handled;
+    }
+};
+
 QToolButton *namedToolButton(const char *name, QWidget *parent)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new SheetIconToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setAutoRaise(true);
     button->setIconSize(QSize(16, 16));

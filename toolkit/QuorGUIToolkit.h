@@ -15,6 +15,7 @@
 
 #include "BaseWidgets.h"
 #include "Buttons.h"
+#include "HostPictures.h"
 #include "TextEntry.h"
 #include "ComboSpinBoxes.h"
 #include "Calendars.h"

@@ -4,6 +4,8 @@
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTab>
 
 namespace QuorGUIToolkit {
 
@@ -11,6 +13,36 @@ CTabWidget::CTabWidget(QWidget *parent)
     : QTabWidget(parent)
 {
     setTabBar(new CTabBar(this));
+}
+
+QSize CTabBar::tabSizeHint(int index) const
+{
+    QSize hint = QTabBar::tabSizeHint(index);
+    if (index < 0 || index >= count())
+        return hint;
+    QStyleOptionTab option;
+    initStyleOption(&option, index);
+    const QStyle::State own = option.state;
+    const bool vertical = shape() == RoundedWest || shape() == RoundedEast || shape() == TriangularWest
+                          || shape() == TriangularEast;
+    // The contents as the bar measures a tab of text: the text in the bar's
+    // font and the style's spacing around it.
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, option.text);
+    const int hframe = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
+    const int vframe = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
+    const QSize contents = vertical ? QSize(fontMetrics().height() + vframe, text.width() + hframe)
+                                    : QSize(text.width() + hframe, fontMetrics().height() + vframe);
+    auto length = [&](QStyle::State state) {
+        option.state = state;
+        const QSize size = style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
+        return vertical ? size.height() : size.width();
+    };
+    const QStyle::State plain = own & ~(QStyle::State_Selected | QStyle::State_MouseOver);
+    const int widest = qMax(length(plain), qMax(length(plain | QStyle::State_Selected), length(plain | QStyle::State_MouseOver)));
+    const int extra = widest - length(own);
+    if (extra > 0)
+        (vertical ? hint.rheight() : hint.rwidth()) += extra;
+    return hint;
 }
 
 CTabBar *CTabWidget::toolkitTabBar() const

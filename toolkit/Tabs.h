@@ -13,11 +13,20 @@
 
 namespace QuorGUIToolkit {
 
+// Each tab is as wide as the widest of its states needs, so that it keeps
+// its width when selected or hovered. Qt 6's style-sheet engine measures a
+// tab's text in the font of the rule of the tab's state (the skin's selected
+// and hovered tabs are bold), where Qt 5 measures it in the bar's font
+// whatever the state; without this a selected tab grows under Qt 6 and the
+// bar scrolls.
 class CTabBar : public QTabBar
 {
     Q_OBJECT
 public:
     using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override;
 };
 
 // Its tabs are a CTabBar.

@@ -114,9 +114,9 @@ QWidget *toolBar(const QString &column)
 {
     auto *bar = new CPlayWndToolBar(3, 2);
     // The host's own pictures of the family on the tools.
-    bar->toolButton(0)->setIcon(Gallery::iconByPath(toolbarImages + QStringLiteral("Backward.png")));
-    bar->toolButton(1)->setIcon(Gallery::iconByPath(toolbarImages + QStringLiteral("Forward.png")));
-    bar->toolButton(2)->setIcon(Gallery::iconByPath(toolbarImages + QStringLiteral("MoreTool.png")));
+    bar->setToolIcon(0, Gallery::iconByPath(toolbarImages + QStringLiteral("Backward.png")));
+    bar->setToolIcon(1, Gallery::iconByPath(toolbarImages + QStringLiteral("Forward.png")));
+    bar->setToolIcon(2, Gallery::iconByPath(toolbarImages + QStringLiteral("MoreTool.png")));
     bar->extendedToolButton(0)->setText(QStringLiteral("x2"));
     bar->extendedToolButton(1)->setText(QStringLiteral("x4"));
     if (column == toolHover)

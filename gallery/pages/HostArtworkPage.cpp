@@ -28,9 +28,6 @@ const QString divisionDir = QStringLiteral(":/QuorGUIToolkit/CutWnd/Images/CutWn
 const QString frameDir = QStringLiteral(":/QuorGUIToolkit/V3.0Frame/APPFrame/Images/V3.0Frame/");
 const QString pictureDir = QStringLiteral(":/QuorGUIToolkit/Picture/Images/Picture/");
 
-const QSize squareIcon(21, 19);
-const QSize wideIcon(25, 20);
-
 // The division icons the collection serves, in the selector's three groups:
 // square grids (Cut_n_count), wide grids (Cut_rows_columns_count), each by
 // window count, and the other PNG icons (custom layouts, merge, separate).
@@ -47,8 +44,13 @@ DivisionIcons divisionIcons()
     static const QRegularExpression number(QStringLiteral("_(\\d+)"));
     DivisionIcons icons;
     QVector<QPair<int, QString>> square, wide;
+    // A high-density build's folder also holds NAME@2x.png beside NAME.png:
+    // a host lists the 1x names only, and Qt takes the twin for its name.
+    static const QRegularExpression twin(QStringLiteral("@\\d+x\\.png$"));
     const QStringList files = QDir(divisionDir).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
     for (const QString &file : files) {
+        if (twin.match(file).hasMatch())
+            continue;
         if (!grid.match(file).hasMatch()) {
             if (file != QLatin1String("UserDefinedList.png"))  // a list thumbnail, shown in the list below
                 icons.custom.append(file);
@@ -84,6 +86,32 @@ QToolBar *divisionToolBar(const QStringList &files, const QSize &iconSize)
     return bar;
 }
 
+// A row of division icons: one tool bar for each run of pictures of one
+// size, each shown at its pictures' size (a tool bar draws its buttons'
+// icons at its own icon size), so that on a high-density screen each twin
+// keeps ratio 2. The custom row's merge and separate icons are 16 x 16
+// beside 21 x 19.
+QWidget *divisionRow(const QStringList &files)
+{
+    QVector<QPair<QSize, QStringList>> runs;
+    for (const QString &file : files) {
+        const QSize size = pictureSize(QIcon(divisionDir + file));
+        if (runs.isEmpty() || runs.last().first != size)
+            runs.append({size, {}});
+        runs.last().second.append(file);
+    }
+    if (runs.size() == 1)
+        return divisionToolBar(runs.first().second, runs.first().first);
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    for (const auto &run : runs)
+        layout->addWidget(divisionToolBar(run.second, run.first));
+    layout->addStretch();
+    return row;
+}
+
 // The division-count selector with its standard, wide and custom rows holding
 // the icons on tool bars, so that the sheet's light-grey buttons show through
 // the icons' slits.
@@ -93,8 +121,7 @@ QWidget *divisionSelector()
     auto *selector = new CSelectCutNum;
     for (QToolButton *button : selector->findChildren<QToolButton *>())
         button->hide();
-    const QVector<QToolBar *> bars = {divisionToolBar(icons.square, squareIcon), divisionToolBar(icons.wide, wideIcon),
-                                      divisionToolBar(icons.custom, squareIcon)};
+    const QVector<QWidget *> bars = {divisionRow(icons.square), divisionRow(icons.wide), divisionRow(icons.custom)};
     int row = 0;
     for (int i = 0; i < selector->layout()->count() && row < bars.size(); ++i)
         if (auto *buttons = qobject_cast<QBoxLayout *>(selector->layout()->itemAt(i)->layout()))
@@ -114,9 +141,9 @@ QWidget *darkToolBars()
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(divisionToolBar(icons.square, squareIcon));
-    layout->addWidget(divisionToolBar(icons.wide, wideIcon));
-    layout->addWidget(divisionToolBar(icons.custom, squareIcon));
+    layout->addWidget(divisionRow(icons.square));
+    layout->addWidget(divisionRow(icons.wide));
+    layout->addWidget(divisionRow(icons.custom));
     return box;
 }
 
