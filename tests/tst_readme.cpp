@@ -61,12 +61,16 @@ class Readme : public QObject
     Q_OBJECT
 
     QString m_hostGuide;
+    QString m_documents;  // the README and every guide of docs/, one after the other
 
 private slots:
     void initTestCase()
     {
         m_hostGuide = document(QStringLiteral("docs/host-guide.md"));
         QVERIFY(!m_hostGuide.isEmpty());
+        m_documents = document(QStringLiteral("README.md"));
+        for (const QString &guide : QDir(SkinTest::sourceDir() + QStringLiteral("/docs")).entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name))
+            m_documents += document(QStringLiteral("docs/") + guide);
     }
 
     // The guide's list is the lines that are one sheet path each.
@@ -136,14 +140,14 @@ private slots:
         static const QRegularExpression number(
             QStringLiteral("(\\d{5,}) \\(0x([0-9A-Fa-f]{6}), Qt (\\d+)\\.(\\d+)\\.(\\d+)\\)"));
         int seen = 0;
-        for (auto it = number.globalMatch(m_readme); it.hasNext(); ++seen) {
+        for (auto it = number.globalMatch(m_documents); it.hasNext(); ++seen) {
             const QRegularExpressionMatch match = it.next();
             const int decimal = match.captured(1).toInt();
             const int hex = match.captured(2).toInt(nullptr, 16);
             const int version =
                 QT_VERSION_CHECK(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(5).toInt());
             QVERIFY2(decimal == version && hex == version,
-                     qPrintable(QStringLiteral("README: \"%1\": %2 is 0x%3").arg(match.captured(0)).arg(version).arg(version, 6, 16, QLatin1Char('0'))));
+                     qPrintable(QStringLiteral("README.md or docs/: \"%1\": %2 is 0x%3").arg(match.captured(0)).arg(version).arg(version, 6, 16, QLatin1Char('0'))));
         }
         QVERIFY(seen > 0);
     }
@@ -167,7 +171,7 @@ private slots:
         const SkinTest::ProgramRun run = SkinTest::runProgram(QStringLiteral(CORVETH_RCC), {description.fileName()});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.standardOutput.contains(QLatin1String("int version = 3;")), qPrintable(run.standardOutput.left(2000)));
-        QVERIFY(m_readme.contains(QLatin1String("rcc writes format 3 by default\nfrom Qt 5.15 on")));
+        QVERIFY(m_hostGuide.contains(QLatin1String("rcc writes format 3 by default\nfrom Qt 5.15 on")));
     }
 
     void namesBothIdentifiers()
