@@ -199,7 +199,8 @@ private slots:
         QStringList written;
         for (const QString &name : order)
             written.append(QDir(sheets.path()).filePath(name));
-        QCOMPARE(run.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts), written);
+        const QString difference = SkinTest::listDifference(run.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts), written);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QStringList sorted = order;
         sorted.sort();
         QCOMPARE(QDir(sheets.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), sorted);
@@ -337,7 +338,8 @@ private slots:
         for (const QString &title : SkinTest::galleryPageTitles())
             expected.append(SkinTest::galleryScreenshotName(expected.size() + 1, title));
         const QStringList pages = screenshots(styled.path());
-        QCOMPARE(pages, expected);
+        const QString difference = SkinTest::listDifference(pages, expected);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QCOMPARE(screenshots(unstyled.path()), pages);
         for (const QString &page : pages) {
             const QImage picture(QDir(styled.path()).filePath(page));

@@ -129,7 +129,8 @@ private slots:
         QStringList titles;
         for (const Gallery::Page &page : Gallery::pages())
             titles.append(page.title);
-        QCOMPARE(titles, SkinTest::galleryPageTitles());
+        const QString difference = SkinTest::listDifference(titles, SkinTest::galleryPageTitles());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void customLayoutItems_data()

@@ -39,4 +39,21 @@ inline QString galleryScreenshotName(int number, const QString &title)
     return QStringLiteral("%1-%2.png").arg(number, 2, 10, QLatin1Char('0')).arg(slug);
 }
 
+// What `found` lacks of `listed` and holds beyond it, for a failure message;
+// empty when the two are the same list in the same order.
+inline QString listDifference(const QStringList &found, const QStringList &listed)
+{
+    if (found == listed)
+        return {};
+    QStringList missing, added;
+    for (const QString &item : listed)
+        if (!found.contains(item))
+            missing.append(item);
+    for (const QString &item : found)
+        if (!listed.contains(item))
+            added.append(item);
+    return QStringLiteral("missing: [%1]; not listed: [%2]; found in this order: [%3]")
+        .arg(missing.join(QStringLiteral(", ")), added.join(QStringLiteral(", ")), found.join(QStringLiteral(", ")));
+}
+
 } // namespace SkinTest
