@@ -499,6 +499,7 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("lineOf");   // the resource whose inventory line the finding names; "" none
         QTest::addColumn<QString>("finding");  // "severity: message" as the lint prints it
+        QTest::addColumn<QString>("twinFinding");  // what a high-density build says besides, of the whole file
         const QString button = QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/Button.png");
         const QString buttonLine = button + QStringLiteral("\tImages/Button/Button.png\tpng-rgba8\t87x27\t-\trecipe\thost\n");
         const QString hover = QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/ButtonHover.png");
@@ -506,33 +507,38 @@ private slots:
         const QString inventory = QStringLiteral("inventory/Resources.tsv");
         QTest::newRow("image width") << inventory << "Images/Button/Button.png\tpng-rgba8\t87x27"
                                      << "Images/Button/Button.png\tpng-rgba8\t88x27" << button
-                                     << "error: Images/Button/Button.png: is 87x27, its line says 88x27";
+                                     << "error: Images/Button/Button.png: is 87x27, its line says 88x27"
+                                     << "error: Images/Button/Button@2x.png: is 174x54, its line says 176x54";
         QTest::newRow("image height") << inventory << "Images/Button/Button.png\tpng-rgba8\t87x27"
                                       << "Images/Button/Button.png\tpng-rgba8\t87x28" << button
-                                      << "error: Images/Button/Button.png: is 87x27, its line says 87x28";
+                                      << "error: Images/Button/Button.png: is 87x27, its line says 87x28"
+                                      << "error: Images/Button/Button@2x.png: is 174x54, its line says 174x56";
         QTest::newRow("PNG listed as SVG") << inventory << "Images/Button/Button.png\tpng-rgba8\t87x27\t-"
                                            << "Images/Button/Button.png\tsvg\t87x27\t0 0 87 27" << button
-                                           << "error: Images/Button/Button.png: does not load as SVG";
+                                           << "error: Images/Button/Button.png: does not load as SVG"
+                                           << "error: the built collections serve :/QuorGUIToolkit/Button/Images/Button/Button@2x.png, which has no line";
         QTest::newRow("SVG listed as PNG") << inventory << "Images/Calendar/CalendarNextMonth.svg\tsvg\t24x24\t0 0 24 24"
                                            << "Images/Calendar/CalendarNextMonth.svg\tpng-rgba8\t24x24\t-" << calendar
-                                           << "error: Images/Calendar/CalendarNextMonth.svg: is not a PNG file";
+                                           << "error: Images/Calendar/CalendarNextMonth.svg: is not a PNG file" << "";
         QTest::newRow("listed, not served")
             << inventory << buttonLine << buttonLine + QString(buttonLine).replace(QStringLiteral("Button.png"), QStringLiteral("ButtonGone.png"))
             << ":/QuorGUIToolkit/Button/Images/Button/ButtonGone.png"
-            << "error: :/QuorGUIToolkit/Button/Images/Button/ButtonGone.png is listed but the built collections do not serve it";
+            << "error: :/QuorGUIToolkit/Button/Images/Button/ButtonGone.png is listed but the built collections do not serve it"
+            << "error: :/QuorGUIToolkit/Button/Images/Button/ButtonGone@2x.png, the @2x twin of a listed PNG, is not served beside the others";
         QTest::newRow("served, no line") << inventory << buttonLine << QString() << QString()
-                                         << "error: the built collections serve " + button + ", which has no line";
+                                         << "error: the built collections serve " + button + ", which has no line"
+                                         << "error: the built collections serve :/QuorGUIToolkit/Button/Images/Button/Button@2x.png, which has no line";
         QTest::newRow("unused image")
             << "Qss/QuorGUIToolkit/Bar.qss" << "Toolbar/Images/Toolbar/ToolBtnHover.png"
             << "Button/Images/Button/ButtonHover.png" << ":/QuorGUIToolkit/Toolbar/Images/Toolbar/ToolBtnHover.png"
-            << "warning: Images/Toolbar/ToolBtnHover.png: no sheet names it and its line does not say the host loads it";
+            << "warning: Images/Toolbar/ToolBtnHover.png: no sheet names it and its line does not say the host loads it" << "";
         QTest::newRow("said to be named by a sheet") << inventory << buttonLine
                                                      << QString(buttonLine).replace(QStringLiteral("\thost\n"), QStringLiteral("\tsheet+host\n"))
-                                                     << button << "warning: Images/Button/Button.png: its line says a sheet names it, but none does";
+                                                     << button << "warning: Images/Button/Button.png: its line says a sheet names it, but none does" << "";
         QTest::newRow("named, said to be the host's")
             << inventory << hover + QStringLiteral("\tImages/Button/ButtonHover.png\tpng-rgba8\t87x27\t-\trecipe\tsheet\n")
             << hover + QStringLiteral("\tImages/Button/ButtonHover.png\tpng-rgba8\t87x27\t-\trecipe\thost\n") << hover
-            << "warning: Images/Button/ButtonHover.png: a sheet names it, but its line's used-by says only \"host\"";
+            << "warning: Images/Button/ButtonHover.png: a sheet names it, but its line's used-by says only \"host\"" << "";
     }
 
     void collectionFindings()
@@ -542,6 +548,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QString, lineOf);
         QFETCH(QString, finding);
+        QFETCH(QString, twinFinding);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QDir sheets(SkinTest::sourceDir() + QStringLiteral("/Qss/QuorGUIToolkit"));
@@ -566,15 +573,19 @@ private slots:
             QCOMPARE(matching.size(), 1);
             location += QStringLiteral(":%1").arg(lines.indexOf(matching.first()) + 1);
         }
-        const QString expected = location + QStringLiteral(": ") + finding;
+        QStringList expected{location + QStringLiteral(": ") + finding};
+        if (CORVETH_HIGH_DENSITY && !twinFinding.isEmpty())
+            expected.append(QDir(SkinTest::sourceDir()).relativeFilePath(inventory) + QStringLiteral(": ") + twinFinding);
+        expected.sort();
 
-        // Exactly one finding more than the skin's own, whole.
+        // Exactly the expected findings more than the skin's own, whole.
         const SkinTest::ProgramRun run = lint(arguments);
         QStringList added = findingLines(run);
         for (const QString &line : before)
             added.removeOne(line);
-        QVERIFY2(added == QStringList{expected},
-                 qPrintable(QStringLiteral("expected one new\n%1\nfound:\n%2%3").arg(expected, added.join(QLatin1Char('\n')), run.standardError)));
+        added.sort();
+        QVERIFY2(added == expected, qPrintable(QStringLiteral("expected as new\n%1\nfound:\n%2%3")
+                                                   .arg(expected.join(QLatin1Char('\n')), added.join(QLatin1Char('\n')), run.standardError)));
         QCOMPARE(run.exitCode, finding.startsWith(QLatin1String("error: ")) ? 1 : 0);
     }
 
