@@ -8,6 +8,7 @@
 #include "SkinTestSupport.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QPluginLoader>
 #include <QStandardPaths>
