@@ -100,6 +100,7 @@ private slots:
 
     void initTestCase()
     {
+        SkinTest::installTextColourRecorder();
         SkinTest::applySkin();
     }
 
@@ -175,13 +176,20 @@ private slots:
         QFETCH(QColor, background);
         QFETCH(QColor, text);
         QFETCH(int, tolerance);
+        SkinTest::clearTextColours();
         const QImage image = renderButton(className, states);
         // Inside the border and the 2 px corner radius, right of the text.
         SKIN_COMPARE_COLOUR(pixel(image, image.width() - 5, image.height() / 2), background, tolerance);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() - 5, 4), background, tolerance);
-        if (text.isValid())
+        if (text.isValid()) {
+            // The colour the engine drew the grabbed label in, exactly; and
+            // glyphs of about that colour in the picture.
+            const QColor drawn = SkinTest::lastTextColour(QStringLiteral("Apply"));
+            QVERIFY2(drawn == text, qPrintable(QStringLiteral("the label is drawn in %1, not %2")
+                                                   .arg(drawn.name(QColor::HexArgb).toUpper(), text.name(QColor::HexArgb).toUpper())));
             QVERIFY2(SkinTest::countNear(image, text, 6) >= 8,
                      qPrintable(QStringLiteral("no text in %1").arg(text.name())));
+        }
     }
 
     void pushButtonFrame()
