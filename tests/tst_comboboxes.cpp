@@ -289,6 +289,7 @@ private slots:
 
     void initTestCase()
     {
+        SkinTest::installTextColourRecorder();
         SkinTest::applySkin();
     }
 
@@ -335,7 +336,15 @@ private slots:
         QFETCH(QColor, text);
         MatWindow window;
         QWidget *combo = makeCombo(className, window.surface());
+        SkinTest::clearTextColours();
         const QImage image = renderIn(combo, states);
+        // A combo box's current text: the colour the engine drew it in,
+        // exactly. (The date editors' text is their line edit's own.)
+        if (qobject_cast<QComboBox *>(combo)) {
+            const QColor drawn = SkinTest::lastTextColour(QStringLiteral("Main stream"));
+            QVERIFY2(drawn == text, qPrintable(QStringLiteral("the current text is drawn in %1, not %2")
+                                                   .arg(drawn.name(QColor::HexArgb).toUpper(), text.name(QColor::HexArgb).toUpper())));
+        }
         SKIN_COMPARE_COLOUR(pixel(image, 0, image.height() / 2), edge);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, image.height() - 1), edge);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, 3), background);
