@@ -160,8 +160,9 @@ private slots:
         for (int i = 0; i < rows.size(); ++i) {
             const QString &line = table.at(i + 1);
             QVERIFY2(line.startsWith(rows[i].name + QLatin1Char(' ')), qPrintable(line));
+            // Two decimals there, four in the CSV.
             const QString ratio = line.mid(rows[i].name.size()).simplified().section(QLatin1Char(' '), 0, 0);
-            QVERIFY2(ratio == QString::number(rows[i].ratio, 'f', 2), qPrintable(line));
+            QVERIFY2(std::abs(ratio.toDouble() - rows[i].ratio) <= 0.00501, qPrintable(line));
         }
     }
 
