@@ -200,6 +200,17 @@ private slots:
         SKIN_COMPARE_COLOUR(pixel(image, image.width() - 4, image.height() / 2), background);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() - 4, 2), background);
         if (text.isValid()) {
+            // The text colour the engine gave the polished field for this
+            // state, exactly (a line edit draws its text in its palette's
+            // Text role); and glyphs of about that colour. Focus is the
+            // shown window's and gone once the picture is taken (the engine
+            // re-polishes the field as it leaves), so a focused field's
+            // colour is read from its glyphs alone.
+            if (qobject_cast<QLineEdit *>(field) && !states.contains(QLatin1String("focus"))) {
+                const QColor given = field->palette().color(field->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+                QVERIFY2(given == text, qPrintable(QStringLiteral("the field's text colour is %1, not %2")
+                                                       .arg(given.name(QColor::HexArgb).toUpper(), text.name(QColor::HexArgb).toUpper())));
+            }
             QVERIFY2(SkinTest::countNear(image, text, 6) >= 8, qPrintable(QStringLiteral("no text in %1").arg(text.name())));
         } else {
             // Only the frame and the fill: no glyph shows.
