@@ -172,6 +172,7 @@ private slots:
 
     void initTestCase()
     {
+        SkinTest::installTextColourRecorder();
         SkinTest::applySkin();
     }
 
@@ -233,7 +234,13 @@ private slots:
                                                                                      : new QRadioButton);
         button->setText(QStringLiteral("WWWW"));
         button->setEnabled(enabled);
+        SkinTest::clearTextColours();
         const QImage image = SkinTest::render(button.data());
+        // The colour the engine drew the label in, exactly; and glyphs of
+        // about that colour.
+        const QColor drawn = SkinTest::lastTextColour(QStringLiteral("WWWW"));
+        QVERIFY2(drawn == QColor("#CCCCCC"), qPrintable(QStringLiteral("the label is drawn in %1, not #FFCCCCCC")
+                                                            .arg(drawn.name(QColor::HexArgb).toUpper())));
         QVERIFY2(SkinTest::countNear(image, QColor("#CCCCCC"), 4) >= 10, "no #CCCCCC text");
     }
 
