@@ -145,6 +145,7 @@ private slots:
 
     void initTestCase()
     {
+        SkinTest::installTextColourRecorder();
         SkinTest::applySkin();
     }
 
@@ -270,8 +271,13 @@ private slots:
         auto *target = dialog.findChild<QPushButton *>(button);
         QVERIFY(target);
         target->setText(QStringLiteral("WWWW"));
+        SkinTest::clearTextColours();
         const QImage image = renderButton(&dialog, QSize(300, 140), target, states);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() - 4, image.height() / 2), background);
+        // The colour the engine drew the label in, exactly.
+        const QColor drawn = SkinTest::lastTextColour(QStringLiteral("WWWW"));
+        QVERIFY2(drawn == QColor(255, 255, 255), qPrintable(QStringLiteral("the label is drawn in %1, not white")
+                                                                .arg(drawn.name(QColor::HexArgb).toUpper())));
         QVERIFY2(SkinTest::countNear(image, QColor(255, 255, 255), 8) >= 10, "no white text");
         QCOMPARE(target->font().pixelSize(), 14);
         QVERIFY(target->font().bold());
@@ -466,6 +472,7 @@ private slots:
             : static_cast<CRightBottomInformationDlg *>(dialog.data())->parts();
         parts.m_pLabelPath->setPlainText(QStringLiteral("WWWW"));
         parts.m_pLabelPage->setText(QStringLiteral("WWWW"));
+        SkinTest::clearTextColours();
         const QImage image = renderDialog(dialog.data(), QSize(300, 260));
 
         if (named) {
@@ -495,6 +502,9 @@ private slots:
             const QImage check = part(image, dialog.data(), snapshot->tipHideCheckBox());
             SKIN_COMPARE_COLOUR(pixel(check, check.width() - 2, 2), QColor(15, 15, 15));
             QVERIFY2(SkinTest::countNear(check, QColor(255, 255, 255), 8) >= 8, "check box text not white");
+            const QColor drawn = SkinTest::lastTextColour(snapshot->tipHideCheckBox()->text());
+            QVERIFY2(drawn == QColor(255, 255, 255), qPrintable(QStringLiteral("the check box's text is drawn in %1, not white")
+                                                                    .arg(drawn.name(QColor::HexArgb).toUpper())));
             QPushButton *folder = snapshot->openFolderButton();
             QCOMPARE(folder->font().family() == QLatin1String("MicrosoftYaHei"), named);
             QCOMPARE(SkinTest::countNear(part(image, dialog.data(), folder), QColor("#2196F3"), 8) >= 8, named);
