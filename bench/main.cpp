@@ -24,10 +24,13 @@
 #include <QImage>
 #include <QPixmapCache>
 #include <QPluginLoader>
+#include <QProcess>
+#include <QGridLayout>
 #include <QTextStream>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -37,23 +40,47 @@
 
 namespace {
 
+// One row of the table: a ratio and the two measurements it divides.
 struct Figure
 {
     QString name;
-    double ratio;         // the median of the pairs' ratios
-    double low = 0;       // the smallest and largest of them (0: one measurement)
+    double ratio;         // numerator / denominator: the median pair's ratio
+    double numerator;     // the two measurements of that pair
+    double denominator;
+    QString unit;         // of both: "us" (processor time) or "bytes"
+    double low = 0;       // the smallest and largest of the pairs' ratios (0: one measurement)
     double high = 0;
     double fastest = 0;   // the fastest run of one side over the fastest of the other
     QString against;
-    QString detail;   // the measurements behind the ratio
+    QString note;         // what the ratio means, where the figures alone do not say
 };
 
 QVector<Figure> figures;
 
-void report(const QString &name, double ratio, const QString &against, const QString &detail, double low = 0,
-            double high = 0, double fastest = 0)
+// Qt's remarks pass through, but for those the gallery's pages always draw
+// offscreen (Gallery::isExpectedRemark): a run prints no other Qt message
+// unless something is wrong.
+QtMessageHandler defaultHandler = nullptr;
+
+void passUnexpectedRemarks(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    figures.append({name, ratio, low, high, fastest, against, detail});
+    if (!Gallery::isExpectedRemark(message))
+        defaultHandler(type, context, message);
+}
+
+QString microseconds(double us);
+
+QString measured(double value, const QString &unit)
+{
+    return unit == QLatin1String("us") ? microseconds(value) : QStringLiteral("%1 %2").arg(value, 0, 'f', 0).arg(unit);
+}
+
+// `numerator` over `denominator`, both in `unit`.
+void report(const QString &name, double numerator, double denominator, const QString &unit, const QString &against,
+            double low = 0, double high = 0, double fastest = 0, const QString &note = QString())
+{
+    const double ratio = numerator / denominator;
+    figures.append({name, ratio, numerator, denominator, unit, low, high, fastest, against, note});
     QTextStream(stderr) << "  " << name << ": " << QString::number(ratio, 'f', 2) << Qt::endl;
 }
 
@@ -69,18 +96,29 @@ double fastestOf(const std::vector<double> &values)
     return *std::min_element(values.begin(), values.end());
 }
 
-QString microseconds(double us);
+// The pair whose ratio is the median of `a[i] / b[i]` (of an even number,
+// the upper of the middle two), so that a row's ratio is its own two
+// measurements divided.
+size_t medianPair(const std::vector<double> &a, const std::vector<double> &b)
+{
+    std::vector<size_t> order(a.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t x, size_t y) { return a[x] / b[x] < a[y] / b[y]; });
+    return order[order.size() / 2];
+}
 
-// Measured pairs, `a[i]` against `b[i]`: their ratios' median, minimum and
-// maximum, and the fastest `a` against the fastest `b`.
+// Measured pairs, `a[i]` against `b[i]`: the median pair, the ratios'
+// minimum and maximum, and the fastest `a` against the fastest `b`.
 void reportPairs(const QString &name, const QString &against, const std::vector<double> &a,
                  const std::vector<double> &b)
 {
     std::vector<double> ratios;
     for (size_t i = 0; i < a.size(); ++i)
         ratios.push_back(a[i] / b[i]);
-    report(name, median(ratios), against, microseconds(median(a)) + QStringLiteral(" / ") + microseconds(median(b)),
-           fastestOf(ratios), *std::max_element(ratios.begin(), ratios.end()), fastestOf(a) / fastestOf(b));
+    const size_t middle = medianPair(a, b);
+    report(name, a[middle], b[middle], QStringLiteral("us"), against, fastestOf(ratios),
+           *std::max_element(ratios.begin(), ratios.end()), fastestOf(a) / fastestOf(b));
 }
 
 // The processor time this thread spends, which other programs on the machine
@@ -226,7 +264,8 @@ const int runsPerSide = 3;
 // Small sets of widgets take more pairs: each figure measures pairs until
 // they took this much processor time, at least `--runs` of them and at most
 // `mostPairs`.
-const double leastMicroseconds = 3e6;
+// --smallest: exactly `--runs` pairs, whatever they took.
+double leastMicroseconds = 3e6;
 const int mostPairs = 151;
 
 // Pairs of the skin's sheets and the sheet that matches nothing on fresh
@@ -261,11 +300,13 @@ void reportStyling(const QString &what, const std::function<QWidget *()> &build,
         reportPairs(what + names[i], against, skinTimes[i], baseTimes[i]);
 }
 
-void measureFamilies(const QString &skin, int runs)
+void measureFamilies(const QString &skin, int runs, bool smallest)
 {
     const QVector<Gallery::Page> pages = Gallery::pages();
     for (const Gallery::Page &page : pages)
         reportStyling(page.title, page.build, skin, runs);
+    if (smallest)
+        return;
     reportStyling(QStringLiteral("every family"), [&] {
         auto *all = new QWidget;
         auto *layout = new QVBoxLayout(all);
@@ -275,51 +316,74 @@ void measureFamilies(const QString &skin, int runs)
     }, skin, qMax(1, runs / 2));
 }
 
-// A mixed set of the toolkit's everyday widgets, `count` of them.
+// A mixed set of the toolkit's everyday widgets, `count` of them, in a
+// square grid: laid out, each widget has its size and place, and the set is
+// painted as a page of the gallery is.
 QWidget *mixedWidgets(int count)
 {
     using namespace QuorGUIToolkit;
     auto *root = new QWidget;
+    auto *grid = new QGridLayout(root);
+    const int columns = int(std::ceil(std::sqrt(double(count))));
     for (int i = 0; i < count; ++i) {
+        QWidget *widget = nullptr;
         switch (i % 6) {
-        case 0: new CPushButton(QStringLiteral("OK"), root); break;
-        case 1: new CLineEdit(root); break;
-        case 2: new CCheckBox(QStringLiteral("Record"), root); break;
-        case 3: new CComboBox(root); break;
-        case 4: new CSpinBox(root); break;
-        default: new QLabel(QStringLiteral("Camera"), root); break;
+        case 0: widget = new CPushButton(QStringLiteral("OK"), root); break;
+        case 1: widget = new CLineEdit(root); break;
+        case 2: widget = new CCheckBox(QStringLiteral("Record"), root); break;
+        case 3: widget = new CComboBox(root); break;
+        case 4: widget = new CSpinBox(root); break;
+        default: widget = new QLabel(QStringLiteral("Camera"), root); break;
         }
+        grid->addWidget(widget, i / columns, i % columns);
     }
     return root;
 }
 
 // The skin's cost as the set of widgets grows, against the engine's own; and
 // the two orders a host can choose: sheet first, or widgets first.
-void measureGrowth(const QString &skin, int runs)
+void measureGrowth(const QString &skin, int runs, bool smallest)
 {
-    const int counts[] = {100, 1000, 10000};
-    auto fastestApply = [](int count, const QString &sheet, int times) {
-        double fastest = 1e300;
-        for (int run = 0; run < times; ++run)
-            fastest = std::min(fastest, stylingOnce([count] { return mixedWidgets(count); }, sheet).apply);
+    const std::vector<int> counts = smallest ? std::vector<int>{100} : std::vector<int>{100, 1000, 10000};
+    // The fastest of `times` runs, each cost on its own.
+    auto fastestCosts = [](int count, const QString &sheet, int times) {
+        StylingCosts fastest{1e300, 1e300, 1e300};
+        for (int run = 0; run < times; ++run) {
+            const StylingCosts costs = stylingOnce([count] { return mixedWidgets(count); }, sheet);
+            fastest.apply = std::min(fastest.apply, costs.apply);
+            fastest.paint = std::min(fastest.paint, costs.paint);
+            fastest.reapply = std::min(fastest.reapply, costs.reapply);
+        }
         return fastest;
     };
-    std::vector<double> growths;
+    std::vector<double> growths, grownTimes, baseOfGrowth;
     for (const int count : counts) {
         const int pairs = count >= 10000 ? qMax(3, runs / 2) : runs;
-        std::vector<double> styledTimes, baseTimes;
+        std::vector<double> styledTimes[3], baseTimes[3];
         CpuTimer spent;
         for (int pair = 0; pair < mostPairs && (pair < pairs || spent.microseconds() < leastMicroseconds); ++pair) {
-            styledTimes.push_back(fastestApply(count, skin, runsPerSide));
-            baseTimes.push_back(fastestApply(count, nothingMatches, runsPerSide));
+            const StylingCosts styled = fastestCosts(count, skin, runsPerSide);
+            const StylingCosts base = fastestCosts(count, nothingMatches, runsPerSide);
+            styledTimes[0].push_back(styled.apply);
+            styledTimes[1].push_back(styled.paint);
+            styledTimes[2].push_back(styled.reapply);
+            baseTimes[0].push_back(base.apply);
+            baseTimes[1].push_back(base.paint);
+            baseTimes[2].push_back(base.reapply);
             // Growth in pairs too: 100 widgets beside each 10000, the fastest
             // of more runs, as one run of 100 takes a hundredth as long and
             // a slowed run would weigh a hundred times as much in the ratio.
-            if (count == 10000)
-                growths.push_back(styledTimes.back() / fastestApply(100, skin, 3 * runsPerSide));
+            if (count == 10000) {
+                grownTimes.push_back(styled.apply);
+                baseOfGrowth.push_back(100 * fastestCosts(100, skin, 3 * runsPerSide).apply);
+                growths.push_back(grownTimes.back() / baseOfGrowth.back());
+            }
         }
-        reportPairs(QStringLiteral("%1 mixed widgets: apply and polish").arg(count),
-                    QStringLiteral("one rule that matches nothing, same widgets"), styledTimes, baseTimes);
+        const QString names[3] = {QStringLiteral(": apply and polish"), QStringLiteral(": first paint"),
+                                  QStringLiteral(": apply again")};
+        for (int i = 0; i < 3; ++i)
+            reportPairs(QStringLiteral("%1 mixed widgets").arg(count) + names[i],
+                        QStringLiteral("one rule that matches nothing, same widgets"), styledTimes[i], baseTimes[i]);
 
         if (count == 1000) {
             // Sheet first: each widget is polished once, as it is built.
@@ -350,20 +414,26 @@ void measureGrowth(const QString &skin, int runs)
                         QStringLiteral("the sheet applied after the widgets"), firstTimes, lastTimes);
         }
     }
-    const double growth = median(growths);
-    report(QStringLiteral("growth, 100 to 10000 widgets"), growth / 100.0,
-           QStringLiteral("linear growth (100 times the cost)"),
+    if (growths.empty())
+        return;
+    // 10000 widgets over 100 times the cost of 100 beside them.
+    const size_t middle = medianPair(grownTimes, baseOfGrowth);
+    const double growth = 100 * growths[middle];
+    report(QStringLiteral("growth, 100 to 10000 widgets"), grownTimes[middle], baseOfGrowth[middle], QStringLiteral("us"),
+           QStringLiteral("linear growth (100 times the cost)"), *std::min_element(growths.begin(), growths.end()),
+           *std::max_element(growths.begin(), growths.end()), 0,
            QStringLiteral("%1 times the cost for 100 times the widgets%2").arg(growth, 0, 'f', 1)
-               .arg(growth > 200 ? QStringLiteral("; NOT near linear") : QStringLiteral("; near linear")),
-           *std::min_element(growths.begin(), growths.end()) / 100.0,
-           *std::max_element(growths.begin(), growths.end()) / 100.0);
+               .arg(growth > 200 ? QStringLiteral("; NOT near linear") : QStringLiteral("; near linear")));
 }
 
 // ---- High density ----------------------------------------------------------
 
-// The high-density build's plugin against this build's, in a process at
-// device pixel ratio 2 (where the engine reads the @2x pictures): the load
-// cycle, and every family's widgets styled, polished and painted once.
+// The high-density build's plugin against this build's, at device pixel
+// ratio 2 (where the engine reads the @2x pictures): the load cycle, and
+// every family's widgets styled, polished and painted. Each plugin is
+// measured in a process of its own (one process never holds both), the two
+// in alternating pairs.
+
 // The median of `runs` measurements of `work`, in microseconds.
 double medianMicroseconds(int runs, const std::function<void()> &work)
 {
@@ -373,46 +443,89 @@ double medianMicroseconds(int runs, const std::function<void()> &work)
     return median(times);
 }
 
-void measureHighDensity(const QString &highDensityPlugin, int runs)
+// --measure-plugin FILE: in this process, FILE's load cycle (the median of
+// five, after five not counted) and every family styled and painted at ratio
+// 2 (after one not counted), printed as "load US" and "styling US".
+int measureOnePlugin(const QString &file, QTextStream &out)
+{
+    for (int i = 0; i < 5; ++i)
+        loadCycle(file, true);
+    const double cycle = medianMicroseconds(5, [&] { loadCycle(file, true); });
+    SkinHost host;
+    QString error;
+    if (!host.load(file, &error)) {
+        QTextStream(stderr) << "corveth-bench: " << error << Qt::endl;
+        return 2;
+    }
+    const QString sheet = SkinHost::combinedStyleSheet();
+    const QVector<Gallery::Page> pages = Gallery::pages();
+    const auto styleAndPaint = [&] {
+        QPixmapCache::clear();
+        auto *all = new QWidget;
+        auto *layout = new QVBoxLayout(all);
+        for (const Gallery::Page &page : pages)
+            layout->addWidget(page.build());
+        all->resize(all->sizeHint());
+        qApp->setStyleSheet(sheet);
+        polishAll(all);
+        QImage target(all->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        target.setDevicePixelRatio(2);
+        all->render(&target);
+        delete all;
+        qApp->setStyleSheet(QString());
+    };
+    styleAndPaint();
+    const double styling = microsecondsOf(styleAndPaint);
+    out << "load " << QString::number(cycle, 'f', 1) << '\n' << "styling " << QString::number(styling, 'f', 1) << '\n';
+    return 0;
+}
+
+// One --measure-plugin process: its two times, or false with the reason.
+bool measureInProcess(const QString &file, double *cycle, double *styling, QString *reason)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure-plugin"), file});
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        *reason = QStringLiteral("measuring %1 failed: %2").arg(file, QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+        return false;
+    }
+    QHash<QString, double> times;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n'))
+        if (line.count(' ') == 1)
+            times.insert(QString::fromLatin1(line.split(' ').first()), line.split(' ').last().toDouble());
+    // What the process said besides its figures (a Qt warning) is this run's.
+    QTextStream(stderr) << process.readAllStandardError();
+    if (!times.contains(QStringLiteral("load")) || !times.contains(QStringLiteral("styling"))) {
+        *reason = QStringLiteral("measuring %1 gave no figures").arg(file);
+        return false;
+    }
+    *cycle = times.value(QStringLiteral("load"));
+    *styling = times.value(QStringLiteral("styling"));
+    return true;
+}
+
+int measureHighDensity(const QString &highDensityPlugin, int runs)
 {
     const QString plain = QStringLiteral(CORVETH_PLUGIN_FILE);
-    for (int i = 0; i < 5; ++i) {
-        loadCycle(plain, true);
-        loadCycle(highDensityPlugin, true);
+    std::vector<double> plainCycles, denseCycles, plainStylings, denseStylings;
+    for (int pair = 0; pair < runs; ++pair) {
+        // Alternating which goes first, so that neither always follows the other.
+        for (const bool dense : pair % 2 ? std::vector<bool>{true, false} : std::vector<bool>{false, true}) {
+            double cycle = 0, styling = 0;
+            QString reason;
+            if (!measureInProcess(dense ? highDensityPlugin : plain, &cycle, &styling, &reason)) {
+                QTextStream(stderr) << "corveth-bench: " << reason << Qt::endl;
+                return 2;
+            }
+            (dense ? denseCycles : plainCycles).push_back(cycle);
+            (dense ? denseStylings : plainStylings).push_back(styling);
+        }
     }
-    const double plainCycle = medianMicroseconds(runs * 5, [&] { loadCycle(plain, true); });
-    const double denseCycle = medianMicroseconds(runs * 5, [&] { loadCycle(highDensityPlugin, true); });
-    report(QStringLiteral("high density: load, read a sheet and an image"), denseCycle / plainCycle,
-           QStringLiteral("the default build's plugin"),
-           microseconds(denseCycle) + QStringLiteral(" / ") + microseconds(plainCycle));
-    auto styleAndPaint = [runs](const QString &file) {
-        SkinHost host;
-        QString error;
-        if (!host.load(file, &error))
-            cannotRun(error);
-        const QString sheet = SkinHost::combinedStyleSheet();
-        const QVector<Gallery::Page> pages = Gallery::pages();
-        return medianMicroseconds(runs, [&] {
-            QPixmapCache::clear();
-            auto *all = new QWidget;
-            auto *layout = new QVBoxLayout(all);
-            for (const Gallery::Page &page : pages)
-                layout->addWidget(page.build());
-            all->resize(all->sizeHint());
-            qApp->setStyleSheet(sheet);
-            polishAll(all);
-            QImage target(all->size() * 2, QImage::Format_ARGB32_Premultiplied);
-            target.setDevicePixelRatio(2);
-            all->render(&target);
-            delete all;
-            qApp->setStyleSheet(QString());
-        });
-    };
-    const double plainStyling = styleAndPaint(plain);
-    const double denseStyling = styleAndPaint(highDensityPlugin);
-    report(QStringLiteral("high density: every family styled and painted at ratio 2"), denseStyling / plainStyling,
-           QStringLiteral("the default build's plugin at ratio 2"),
-           microseconds(denseStyling) + QStringLiteral(" / ") + microseconds(plainStyling));
+    reportPairs(QStringLiteral("high density: load, read a sheet and an image"),
+                QStringLiteral("the default build's plugin, in a process of its own"), denseCycles, plainCycles);
+    reportPairs(QStringLiteral("high density: every family styled and painted at ratio 2"),
+                QStringLiteral("the default build's plugin at ratio 2, in a process of its own"), denseStylings, plainStylings);
+    return 0;
 }
 
 // ---- Resource payload ------------------------------------------------------
@@ -433,9 +546,8 @@ void measurePayload()
     QStringList kinds = bytesByFormat.keys();
     kinds.sort();
     for (const QString &kind : kinds)
-        report(QStringLiteral("payload: %1").arg(kind), double(bytesByFormat[kind]) / total,
-               QStringLiteral("all %1 bytes of the high-density build's collections").arg(total),
-               QStringLiteral("%1 bytes").arg(bytesByFormat[kind]));
+        report(QStringLiteral("payload: %1").arg(kind), double(bytesByFormat[kind]), double(total),
+               QStringLiteral("bytes"), QStringLiteral("all the high-density build's collections"));
 }
 
 // ---- The PNG floor ---------------------------------------------------------
@@ -523,11 +635,13 @@ void printTable(QTextStream &out)
     }
     out << QStringLiteral("figure").leftJustified(nameWidth) << "  " << QStringLiteral("median").rightJustified(7)
         << "  " << QStringLiteral("min").rightJustified(7) << "  " << QStringLiteral("max").rightJustified(7) << "  "
-        << QStringLiteral("fastest").rightJustified(7) << "  " << QStringLiteral("measured against").leftJustified(againstWidth) << "  measured (medians)" << Qt::endl;
+        << QStringLiteral("fastest").rightJustified(7) << "  " << QStringLiteral("measured against").leftJustified(againstWidth) << "  divides (the median pair)" << Qt::endl;
     for (const Figure &f : figures)
         out << f.name.leftJustified(nameWidth) << "  " << ratioText(f.ratio).rightJustified(7) << "  "
             << ratioText(f.low).rightJustified(7) << "  " << ratioText(f.high).rightJustified(7) << "  "
-            << ratioText(f.fastest).rightJustified(7) << "  " << f.against.leftJustified(againstWidth) << "  " << f.detail << Qt::endl;
+            << ratioText(f.fastest).rightJustified(7) << "  " << f.against.leftJustified(againstWidth) << "  "
+            << measured(f.numerator, f.unit) << " / " << measured(f.denominator, f.unit)
+            << (f.note.isEmpty() ? QString() : QStringLiteral("; ") + f.note) << Qt::endl;
 }
 
 // A whole number from 1 to `highest`, or a one-line reason.
@@ -549,7 +663,7 @@ int main(int argc, char *argv[])
     // --high-density FILE measures at device pixel ratio 2, as a high-density
     // host draws; the ratio is fixed before the application starts.
     for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "--high-density") == 0 || qstrncmp(argv[i], "--high-density=", 15) == 0) {
+        if (qstrcmp(argv[i], "--measure-plugin") == 0 || qstrncmp(argv[i], "--measure-plugin=", 17) == 0) {
             SkinHost::prepareHighDensity("2");
         }
     // Qt reads none of the arguments ("-platform bogus" would abort in Qt's
@@ -557,6 +671,7 @@ int main(int argc, char *argv[])
     const QStringList arguments = Arguments::fromArgv(argc, argv);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    defaultHandler = qInstallMessageHandler(passUnexpectedRemarks);
     SkinHost::prepareOffscreenRendering();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Measures what the skin costs a host, as ratios; or, with "
@@ -579,7 +694,17 @@ int main(int argc, char *argv[])
         QStringLiteral("high-density"),
         QStringLiteral("Only compare the high-density build's plugin (FILE) with this one, at ratio 2."),
         QStringLiteral("file"));
-    parser.addOptions({csvOption, runsOption, floorModeOption, floorOption, jobsOption, highDensityOption});
+    const QCommandLineOption smallestOption(
+        QStringLiteral("smallest"),
+        QStringLiteral("Only the smallest sets (each page, 100 mixed widgets), exactly --runs pairs each: a check of the "
+                       "benchmark itself, not figures to publish."));
+    const QCommandLineOption measurePluginOption(
+        QStringLiteral("measure-plugin"),
+        QStringLiteral("Measure this one plugin at ratio 2 in this process and print its two times (what "
+                       "--high-density runs for each plugin)."),
+        QStringLiteral("file"));
+    parser.addOptions({csvOption, runsOption, floorModeOption, floorOption, jobsOption, highDensityOption,
+                       smallestOption, measurePluginOption});
     QString reason;
     if (!Arguments::parse(parser, arguments, 0, &reason)) {
         QTextStream(stderr) << "corveth-bench: " << reason << Qt::endl;
@@ -617,6 +742,9 @@ int main(int argc, char *argv[])
         }
     }
 
+    if (parser.isSet(measurePluginOption))
+        return measureOnePlugin(QFileInfo(parser.value(measurePluginOption)).absoluteFilePath(), out);
+
     QString error;
     if (parser.isSet(highDensityOption)) {
         // Not this skin for this Qt (a folder, a FIFO, another plugin or
@@ -626,7 +754,8 @@ int main(int argc, char *argv[])
             return 2;
         }
         QTextStream(stderr) << "high density" << Qt::endl;
-        measureHighDensity(QFileInfo(parser.value(highDensityOption)).absoluteFilePath(), runs);
+        if (const int failed = measureHighDensity(QFileInfo(parser.value(highDensityOption)).absoluteFilePath(), runs))
+            return failed;
     } else {
         QTextStream(stderr) << "loading" << Qt::endl;
         measureLoading(runs * 5);
@@ -638,8 +767,11 @@ int main(int argc, char *argv[])
         }
         const QString skin = SkinHost::combinedStyleSheet();
         QTextStream(stderr) << "styling" << Qt::endl;
-        measureFamilies(skin, runs);
-        measureGrowth(skin, runs);
+        const bool smallest = parser.isSet(smallestOption);
+        if (smallest)
+            leastMicroseconds = 0;
+        measureFamilies(skin, runs, smallest);
+        measureGrowth(skin, runs, smallest);
         measurePayload();
     }
 
@@ -647,11 +779,13 @@ int main(int argc, char *argv[])
     if (parser.isSet(csvOption)) {
         QString text;
         QTextStream csv(&text);
-        csv << "figure,median,min,max,fastest,measured against,measured\n";
+        csv << "figure,median,min,max,fastest,measured against,numerator,denominator,unit,note\n";
         for (const Figure &f : figures)
             csv << csvField(f.name) << ',' << QString::number(f.ratio, 'f', 4) << ','
                 << QString::number(f.low, 'f', 4) << ',' << QString::number(f.high, 'f', 4) << ','
-                << QString::number(f.fastest, 'f', 4) << ',' << csvField(f.against) << ',' << csvField(f.detail) << '\n';
+                << QString::number(f.fastest, 'f', 4) << ',' << csvField(f.against) << ','
+                << QString::number(f.numerator, 'f', 1) << ',' << QString::number(f.denominator, 'f', 1) << ','
+                << f.unit << ',' << csvField(f.note) << '\n';
         csv.flush();
         // Written as the other tools write: never through a link put there since.
         if (!csvWriter.write(csvName, text.toUtf8(), &error)) {

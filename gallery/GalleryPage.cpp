@@ -30,6 +30,13 @@ QSet<QString> &loadedByPath()
 
 } // namespace
 
+bool isExpectedRemark(const QString &message)
+{
+    return message.startsWith(QLatin1String("This plugin does not support"))
+           || message.contains(QLatin1String("Specified color without alpha value but alpha given: 'rgb 255, 255, 255, 150'"))
+           || message.contains(QLatin1String(":/Pendrake/Toolbar/Images/Public/Control/Toolbar/More_nor.svg"));
+}
+
 QVector<Page> pages()
 {
     QVector<Page> sorted = registry();

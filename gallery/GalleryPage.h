@@ -29,6 +29,13 @@ struct Page
 
 QVector<Page> pages();  // sorted by order
 
+// What Qt says while the pages are built and painted offscreen that says
+// nothing of the skin: the offscreen platform's remarks on the window
+// features it lacks, and two remarks expected of the skin itself,
+// ProgressBar.qss's own colour form and the tool bar's icon, which the
+// host's own resources provide.
+bool isExpectedRemark(const QString &message);
+
 struct PageRegistration
 {
     PageRegistration(const QString &title, int order, std::function<QWidget *()> build);

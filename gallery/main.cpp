@@ -49,15 +49,10 @@ QString slug(const QString &title)
 // remarks say nothing about the skin, so screenshots are taken quietly.
 QtMessageHandler defaultHandler = nullptr;
 
-// Two remarks are expected of the skin itself: ProgressBar.qss's own colour
-// form, and the tool bar's icon, which the host's own resources provide.
 void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.startsWith(QLatin1String("This plugin does not support"))
-        || message.contains(QLatin1String("Specified color without alpha value but alpha given: 'rgb 255, 255, 255, 150'"))
-        || message.contains(QLatin1String(":/Pendrake/Toolbar/Images/Public/Control/Toolbar/More_nor.svg")))
-        return;
-    defaultHandler(type, context, message);
+    if (!Gallery::isExpectedRemark(message))
+        defaultHandler(type, context, message);
 }
 
 QWidget *buildPage(const Gallery::Page &page)

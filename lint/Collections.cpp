@@ -95,8 +95,10 @@ void Collections::checkImages(Findings &findings) const
     // A high-density build serves the @2x twins of the PNG lines as well:
     // all that the inventory serves or none, each at twice its 1x line's size.
     QVector<Inventory::Entry> twins;
+    // A line whose file is not a PNG has no twin path (its own check says
+    // what is wrong with it).
     for (const Inventory::Entry &twin : Inventory::highDensityResources())
-        if (twin.served)
+        if (twin.served && !twin.resourcePath.isEmpty())
             twins.append(twin);
     if (std::any_of(twins.begin(), twins.end(), [this](const Inventory::Entry &twin) { return serves(twin.resourcePath); }))
         for (const Inventory::Entry &twin : twins) {

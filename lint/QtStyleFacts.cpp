@@ -9,7 +9,7 @@ namespace QtStyleFacts {
 
 namespace {
 
-// Qt 5.15, qstylesheetstyle.cpp: the names of knownPseudoElements.
+// qstylesheetstyle.cpp's knownPseudoElements, the same in Qt 5.15 and 6.4.
 const char *const subControls[] = {
     "add-line", "add-page", "branch", "chunk", "close-button", "contexthelp-button", "corner",
     "down-arrow", "down-button", "drop-down", "first", "float-button", "groove", "handle", "icon",
@@ -20,7 +20,8 @@ const char *const subControls[] = {
     "unshade-button", "up-arrow", "up-button",
 };
 
-// Qt 5.15, qstylesheetstyle.cpp: knownStyleHints.
+// qstylesheetstyle.cpp's knownStyleHints, one list per Qt major: Qt 5.15's,
+// and below it what Qt 6.4 reads besides.
 const char *const styleHints[] = {
     "activate-on-singleclick", "alignment", "arrow-keys-navigate-into-children", "backward-icon",
     "button-layout", "cd-icon", "combobox-list-mousetracking", "combobox-popup", "computer-icon",
@@ -48,6 +49,9 @@ const char *const styleHints[] = {
     "titlebar-minimize-icon", "titlebar-normal-icon", "titlebar-shade-icon",
     "titlebar-show-tooltips-on-buttons", "titlebar-unshade-icon", "toolbutton-popup-delay",
     "trash-icon", "uparrow-icon", "widget-animation-duration",
+#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0)
+    "lineedit-clear-button-icon",
+#endif
 };
 
 // Qt 5.15's public widget classes (QtWidgets); Qt 6 has the same less one.

@@ -1,6 +1,7 @@
 #pragma once
 
-// What Qt 5.15's style-sheet engine knows that its headers do not publish:
+// What the style-sheet engine of the Qt the lint is built with (5.15 or 6.4)
+// knows that its headers do not publish:
 // the sub-controls QStyleSheetStyle draws, the style hints it reads as
 // properties, and the widget classes a type selector can name. Pseudo-states
 // need no list here: Qt's parser marks an unknown one itself.

@@ -3,6 +3,7 @@
 // sheets that change little or nothing.
 
 #include "QuorGUIToolkit.h"
+#include "SheetRules.h"
 #include "SkinHost.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
@@ -57,11 +58,56 @@ struct LayoutItem
 
 } // namespace
 
+// Widget.qss rule by rule, as its table gives it: "selector, selector |
+// property: value; ...", one rule a line (11 rules).
+const char *const widgetSheetRules = R"rules(
+QuorGUIToolkit--CFrame[frameShape="4"] | border: none; height: 16px; background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, stop:0 transparent, stop:0.33 transparent, stop:0.4 rgba(160, 160, 160, 255), stop:0.5 rgba(160, 160, 160, 255), stop:0.5 rgba(255, 255, 255, 255), stop:0.55 rgba(240, 240, 240, 255), stop:0.55 transparent, stop:1 transparent)
+QuorGUIToolkit--CTitleWidget QLabel#pTitleLabel | font-size: 14px; font-weight: bold
+QuorGUIToolkit--CSelectCutNum | background: rgb(208, 208, 208); border: 2px solid rgb(102, 100, 98)
+QuorGUIToolkit--CSelectCutNum QToolButton | border-image: none; background: rgb(208, 208, 208); border: none; max-height: 39px
+QuorGUIToolkit--CSelectCutNum QToolButton:hover | border-image: none; background: rgb(208, 208, 208); border: none; max-height: 39px
+QuorGUIToolkit--CSelectCutNum QLabel | background: rgb(208, 208, 208); border: none
+QuorGUIToolkit--CSelectCutNum QLabel#m_pStanderdLabel, QuorGUIToolkit--CSelectCutNum QLabel#m_pWideLabel, QuorGUIToolkit--CSelectCutNum QLabel#m_pCustomLabel | padding-left: 5px
+QuorGUIToolkit--CCustomLayoutEdit QuorGUIToolkit--CListWidget | background-color: rgb(217,217,218); border: none
+QuorGUIToolkit--CCustomLayoutEdit QuorGUIToolkit--CListWidget::item | border-image: url(:/QuorGUIToolkit/Button/Images/Button/ConfigButton.png) 4 10 5 0; border-width: 4 10 5 0; height: 60px
+QuorGUIToolkit--CCustomLayoutEdit QuorGUIToolkit--CListWidget::item:hover | border-image: url(:/QuorGUIToolkit/Button/Images/Button/ConfigButtonHover.png) 4 10 5 0; border-width: 4 10 5 0; color: rgb(0,0,0)
+QuorGUIToolkit--CCustomLayoutEdit QuorGUIToolkit--CListWidget::item:selected | border-image: url(:/QuorGUIToolkit/Button/Images/Button/ConfigButtonSelected.png) 4 10 5 0; border-width: 4 10 5 0; color: rgb(186, 186, 186)
+)rules";
+
+// MacSpecial.qss rule by rule, as its table gives it: "selector, selector |
+// property: value; ...", one rule a line (1 rule).
+const char *const macSpecialSheetRules = R"rules(
+QuorGUIToolkit--CPushButton | outline: none
+)rules";
+
+// BaseCentralWidget.qss rule by rule, as its table gives it: "selector, selector |
+// property: value; ...", one rule a line (0 rules).
+const char *const baseCentralWidgetSheetRules = "";
+
 class BaseWidgets : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Each sheet holds the rules of its table in their order (a font
+    // family's own quotation marks aside, as the tables drop them).
+    void sheetRulesAsTabled_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("Widget.qss") << QStringLiteral("Widget.qss") << QString::fromLatin1(widgetSheetRules);
+        QTest::newRow("MacSpecial.qss") << QStringLiteral("MacSpecial.qss") << QString::fromLatin1(macSpecialSheetRules);
+        QTest::newRow("BaseCentralWidget.qss") << QStringLiteral("BaseCentralWidget.qss") << QString::fromLatin1(baseCentralWidgetSheetRules);
+    }
+
+    void sheetRulesAsTabled()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, table);
+        SKIN_COMPARE_RULES(SkinTest::withFontFamiliesUnquoted(SkinTest::sheetRules(SkinHost::readSheet(sheet))),
+                           SkinTest::ruleTable(table));
+    }
+
     void init()
     {
         SkinTest::applySkin();

@@ -1,6 +1,8 @@
 // The six button classes in each state, rendered under the skin.
 
 #include "QuorGUIToolkit.h"
+#include "SheetRules.h"
+#include "SkinHost.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
 
@@ -45,13 +47,60 @@ const QColor white(255, 255, 255);
 
 } // namespace
 
+// Button.qss rule by rule, as its table gives it: "selector, selector |
+// property: value; ...", one rule a line (24 rules).
+const char *const buttonSheetRules = R"rules(
+QuorGUIToolkit--CPushButton | border-radius: 2px; border: 1px solid #999999; font-family: Microsoft YaHei; font-weight: bold; font-size: 12px; color: #ffffff
+QuorGUIToolkit--CPushButton:hover, QuorGUIToolkit--CPushButton:focus | background: rgba(255,255,255,8%); color: #CCCCCC
+QuorGUIToolkit--CPushButton:pressed | background: rgba(255,255,255,16%); color: #CCCCCC
+QuorGUIToolkit--CPushButton:disabled | color: #808080
+QuorGUIToolkit--CCommandButton | background: #078DF5; border-radius: 2px; font-family: Microsoft YaHei; font-size: 14px; color: #ffffff
+QuorGUIToolkit--CCommandButton:hover, QuorGUIToolkit--CCommandButton:focus | background: #38A3F7
+QuorGUIToolkit--CCommandButton:pressed | background: #067EDC
+QuorGUIToolkit--CCommandButton:disabled | opacity: 0.5; background: #078DF5
+QuorGUIToolkit--CSecondaryButton | background-color: #5E6A7A; border-radius: 2px; border: none; font-family: Microsoft YaHei; font-size: 14px; color: #E7F2FF
+QuorGUIToolkit--CSecondaryButton:hover, QuorGUIToolkit--CSecondaryButton:focus | background: #7E8794
+QuorGUIToolkit--CSecondaryButton:pressed | background: #545F6E
+QuorGUIToolkit--CSecondaryButton:disabled | opacity: 0.5; background: #5E6A7A; border-radius: 2px
+QuorGUIToolkit--CIconToolButton | border: 0px; border-radius: 2px; font-family: Microsoft YaHei; font-size: 12px
+QuorGUIToolkit--CIconToolButton:hover, QuorGUIToolkit--CIconToolButton:focus | background-color: rgba(0,0,0,84%)
+QuorGUIToolkit--CIconToolButton:pressed | background-color: rgba(0,0,0,76%)
+QuorGUIToolkit--CIconToolButton:disabled | color: #666666
+QuorGUIToolkit--CToolPushButton | border: 0px; border-radius: 2px; font-family: Microsoft YaHei; font-size: 14px; color: #cccccc
+QuorGUIToolkit--CToolPushButton:hover, QuorGUIToolkit--CToolPushButton:focus | background-color: rgba(255,255,255,0.1)
+QuorGUIToolkit--CToolPushButton:pressed | background-color: rgba(255,255,255,0.2)
+QuorGUIToolkit--CToolPushButton:disabled | color: #666666
+QuorGUIToolkit--CHyperlinkButton | border: 0px; color: #2196F3; text-align: left
+QuorGUIToolkit--CHyperlinkButton:hover | text-decoration: underline; color: #2196F3
+QuorGUIToolkit--CHyperlinkButton:pressed | text-decoration: underline; color: #007BDC
+QuorGUIToolkit--CHyperlinkButton:disabled | color: #135A91
+)rules";
+
 class Buttons : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Each sheet holds the rules of its table in their order (a font
+    // family's own quotation marks aside, as the tables drop them).
+    void sheetRulesAsTabled_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("Button.qss") << QStringLiteral("Button.qss") << QString::fromLatin1(buttonSheetRules);
+    }
+
+    void sheetRulesAsTabled()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, table);
+        SKIN_COMPARE_RULES(SkinTest::withFontFamiliesUnquoted(SkinTest::sheetRules(SkinHost::readSheet(sheet))),
+                           SkinTest::ruleTable(table));
+    }
+
     void initTestCase()
     {
+        SkinTest::installTextColourRecorder();
         SkinTest::applySkin();
     }
 
@@ -127,13 +176,20 @@ private slots:
         QFETCH(QColor, background);
         QFETCH(QColor, text);
         QFETCH(int, tolerance);
+        SkinTest::clearTextColours();
         const QImage image = renderButton(className, states);
         // Inside the border and the 2 px corner radius, right of the text.
         SKIN_COMPARE_COLOUR(pixel(image, image.width() - 5, image.height() / 2), background, tolerance);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() - 5, 4), background, tolerance);
-        if (text.isValid())
+        if (text.isValid()) {
+            // The colour the engine drew the grabbed label in, exactly; and
+            // glyphs of about that colour in the picture.
+            const QColor drawn = SkinTest::lastTextColour(QStringLiteral("Apply"));
+            QVERIFY2(drawn == text, qPrintable(QStringLiteral("the label is drawn in %1, not %2")
+                                                   .arg(drawn.name(QColor::HexArgb).toUpper(), text.name(QColor::HexArgb).toUpper())));
             QVERIFY2(SkinTest::countNear(image, text, 6) >= 8,
                      qPrintable(QStringLiteral("no text in %1").arg(text.name())));
+        }
     }
 
     void pushButtonFrame()

@@ -4,6 +4,8 @@
 // editors.
 
 #include "QuorGUIToolkit.h"
+#include "SheetRules.h"
+#include "SkinHost.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
 
@@ -53,11 +55,66 @@ QImage renderPart(QWidget *part)
 
 } // namespace
 
+// Calendar.qss rule by rule, as its table gives it: "selector, selector |
+// property: value; ...", one rule a line (33 rules).
+const char *const calendarSheetRules = R"rules(
+QuorGUIToolkit--CCalendarWidget | border: 0px; background: #191C1F
+QuorGUIToolkit--CCalendarWidget QLabel, QuorGUIToolkit--CBeginEndCalendarWidget QLabel | color: rgb(255,255,255)
+QuorGUIToolkit--CBeginEndCalendarWidget QFrame#line | background-color: #2c2f33
+QuorGUIToolkit--CBeginEndCalendarWidget QWidget#m_BottomWidget | background-color: rgb(39,42,45)
+QuorGUIToolkit--CCalendarWidget, QuorGUIToolkit--CBeginEndCalendarWidget, QuorGUIToolkit--CCalendarTimeWidget | background-color: rgb(25,28,31)
+QuorGUIToolkit--CCalendarWidget QToolButton#m_pPrevMonth, QuorGUIToolkit--CCalendarWidget QToolButton#m_pPrevMonth_2, QuorGUIToolkit--CBeginEndCalendarWidget QToolButton#m_pPrevMonthBegin, QuorGUIToolkit--CBeginEndCalendarWidget QToolButton#m_pPrevMonthEnd | border: none; qproperty-icon: url(:/QuorGUIToolkit/Calendar/Images/Calendar/CalendarPreMonth.svg)
+QuorGUIToolkit--CCalendarWidget QToolButton#m_pNextMonth, QuorGUIToolkit--CCalendarWidget QToolButton#m_pNextMonth_2, QuorGUIToolkit--CBeginEndCalendarWidget QToolButton#m_pNextMonthBegin, QuorGUIToolkit--CBeginEndCalendarWidget QToolButton#m_pNextMonthEnd | border: none; qproperty-icon: url(:/QuorGUIToolkit/Calendar/Images/Calendar/CalendarNextMonth.svg)
+QuorGUIToolkit--CCalendarWidget QToolButton#m_pPrevYear | border: none; qproperty-icon: url(:/QuorGUIToolkit/Calendar/Images/Calendar/CalendarPreYear.png)
+QuorGUIToolkit--CCalendarWidget QToolButton#m_pNextYear | border: none; qproperty-icon: url(:/QuorGUIToolkit/Calendar/Images/Calendar/CalendarNextYear.png)
+QuorGUIToolkit--CCalendarView, QuorGUIToolkit--CCalendarView::item | background: transparent
+QuorGUIToolkit--CCalendarView::item:selected | color: #FFFFFF; border: 1px solid; background: #2e3136; border-color: #F5252C
+QuorGUIToolkit--CCalendarView::item:hover | color: #FFFFFF; border: 1px solid; background: #191C1F; border-color: #F5252C
+QuorGUIToolkit--CCalendarWidget#m_pBeginCalendarWidget QuorGUIToolkit--CCalendarView::item:selected | color: #FFFFFF; border: 1px solid; background: #2c2f33; border-color: #F5252C
+QuorGUIToolkit--CCalendarWidget#m_pEndCalendarWidget QuorGUIToolkit--CCalendarView::item:selected | color: #FFFFFF; border: 1px solid; background: #2c2f33; border-color: #F5252C
+QuorGUIToolkit--CCalendarWidget QTableWidget#tableWidget::item:hover | border: 1px solid; background: #2c2f33; border-color: #F5252C
+QuorGUIToolkit--CCalendarWidget QFrame#m_pNavBarFrame, QuorGUIToolkit--CCalendarWidget QFrame#m_pNavBarFrame_2, QuorGUIToolkit--CBeginEndCalendarWidget QWidget#m_pBeginHeader, QuorGUIToolkit--CBeginEndCalendarWidget QWidget#m_pEndHeader | background-color: rgb(25,28,31)
+QuorGUIToolkit--CCalendarWidget QLabel#m_pYearLabel, QuorGUIToolkit--CCalendarWidget QLabel#m_pMonthLabel, QuorGUIToolkit--CCalendarWidget QLabel#m_pYearLabel_2, QuorGUIToolkit--CCalendarWidget QLabel#m_pMonthLabel_2 | font-weight: bold
+QuorGUIToolkit--CCalendarTimeWidget QLabel | color: rgb(255,255,255)
+QuorGUIToolkit--CTimeEdit | background-color: #272A2E; color: #E6E6E6; border-radius: 1px; min-height: 22px; padding: 0 8px
+QuorGUIToolkit--CCalendarTimeWidget QFrame#m_pTimeBgFrame | background-color: rgb(25,28,31)
+QuorGUIToolkit--CHourTimeEditPopup QTableWidget, QuorGUIToolkit--CMinuteTimeEditPopup QTableWidget | background-color: rgb(25,28,31); color: rgb(230,230,230)
+QuorGUIToolkit--CHourTimeEditPopup QTableWidget::item:hover, QuorGUIToolkit--CMinuteTimeEditPopup QTableWidget::item:hover | color: rgb(230,230,230)
+QuorGUIToolkit--CHourTimeEditPopup QTableWidget::item:selected, QuorGUIToolkit--CMinuteTimeEditPopup QTableWidget::item:selected | background-color: rgb(204,204,204); color: rgb(255,255,255)
+QuorGUIToolkit--C3TimeEdit | border: none; background-color: #292C30; color: #e6e6e6; border-radius: 2px; min-height: 32px; padding-left: 8px
+QuorGUIToolkit--C3TimeEdit:hover | color: #e6e6e6; background-color: #24272B; border: none; border-radius: 2px; min-height: 32px
+QuorGUIToolkit--C3TimeEdit:disabled | color: #999999; background-color: #43464A; border: none; border-radius: 2px; min-height: 32px
+QuorGUIToolkit--C3TimeEdit:focus | color: #FFFFFF; background-color: #24272B; border: 1px solid #B3B3B3; border-radius: 2px; min-height: 32px
+QuorGUIToolkit--C3TimeEdit::up-button | margin-top: 4px; margin-right: 4px; margin-bottom: 0px; min-width: 24px; min-height: 12px; border: none; image: url(:/QuorGUIToolkit/Calendar/Images/Calendar/up_arrow.svg)
+QuorGUIToolkit--C3TimeEdit::up-button:hover, QuorGUIToolkit--C3TimeEdit::up-button:pressed | margin-top: 4px; margin-right: 4px; margin-bottom: 0px; min-width: 24px; min-height: 12px; border: none; background-color: rgba(255, 255, 255, 16); image: url(:/QuorGUIToolkit/Calendar/Images/Calendar/up_arrow.svg)
+QuorGUIToolkit--C3TimeEdit::up-button:disabled | margin-top: 4px; margin-right: 4px; margin-bottom: 0px; min-width: 24px; min-height: 12px; border: none; background-color: #43464A; image: url(:/QuorGUIToolkit/Calendar/Images/Calendar/up_arrow.svg)
+QuorGUIToolkit--C3TimeEdit::down-button | margin-top: 0px; margin-right: 4px; margin-bottom: 4px; min-width: 24px; min-height: 12px; border: none; image: url(:/QuorGUIToolkit/Calendar/Images/Calendar/down_arrow.svg)
+QuorGUIToolkit--C3TimeEdit::down-button:hover, QuorGUIToolkit--C3TimeEdit::down-button:pressed | margin-top: 0px; margin-right: 4px; margin-bottom: 4px; min-width: 24px; min-height: 12px; border: none; background-color: rgba(255, 255, 255, 16); image: url(:/QuorGUIToolkit/Calendar/Images/Calendar/down_arrow.svg)
+QuorGUIToolkit--C3TimeEdit::down-button:disabled | margin-top: 0px; margin-right: 4px; margin-bottom: 4px; min-width: 24px; min-height: 12px; border: none; background-color: #43464A; image: url(:/QuorGUIToolkit/Calendar/Images/Calendar/down_arrow.svg)
+)rules";
+
 class Calendars : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Each sheet holds the rules of its table in their order (a font
+    // family's own quotation marks aside, as the tables drop them).
+    void sheetRulesAsTabled_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("Calendar.qss") << QStringLiteral("Calendar.qss") << QString::fromLatin1(calendarSheetRules);
+    }
+
+    void sheetRulesAsTabled()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, table);
+        SKIN_COMPARE_RULES(SkinTest::withFontFamiliesUnquoted(SkinTest::sheetRules(SkinHost::readSheet(sheet))),
+                           SkinTest::ruleTable(table));
+    }
+
     void initTestCase()
     {
         SkinTest::applySkin();

@@ -3,6 +3,8 @@
 // picture drawn by Qt's SVG renderer at the indicator's size.
 
 #include "QuorGUIToolkit.h"
+#include "SheetRules.h"
+#include "SkinHost.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
 
@@ -98,13 +100,79 @@ struct ViewOptions : QAbstractItemView
 
 } // namespace
 
+// CheckBox.qss rule by rule, as its table gives it: "selector, selector |
+// property: value; ...", one rule a line (27 rules).
+const char *const checkBoxSheetRules = R"rules(
+QCheckBox | color: #CCCCCC
+QuorGUIToolkit--CCheckBox::indicator | width: 24px; height: 24px
+QuorGUIToolkit--CCheckBox | color: #CCCCCC
+QuorGUIToolkit--CCheckBox::indicator:checked, QuorGUIToolkit--CAbstractItemView::indicator:checked, QuorGUIToolkit--CHeaderView::indicator:checked | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/select_nor.svg)
+QuorGUIToolkit--CCheckBox::indicator:checked:hover, QuorGUIToolkit--CCheckBox::indicator:checked:focus, QuorGUIToolkit--CAbstractItemView::indicator:checked:hover, QuorGUIToolkit--CAbstractItemView::indicator:checked:focus, QuorGUIToolkit--CHeaderView::indicator:checked:hover, QuorGUIToolkit--CHeaderView::indicator:checked:focus | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/select_hov.svg)
+QuorGUIToolkit--CCheckBox::indicator:checked:disabled, QuorGUIToolkit--CAbstractItemView::indicator:checked:disabled, QuorGUIToolkit--CHeaderView::indicator:checked:disabled | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/select_dis.svg)
+QuorGUIToolkit--CCheckBox::indicator:checked:pressed, QuorGUIToolkit--CAbstractItemView::indicator:checked:pressed, QuorGUIToolkit--CHeaderView::indicator:checked:pressed | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/select_down.svg)
+QuorGUIToolkit--CCheckBox::indicator:unchecked, QuorGUIToolkit--CAbstractItemView::indicator:unchecked, QuorGUIToolkit--CHeaderView::indicator:unchecked | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/notselect_nor.svg)
+QuorGUIToolkit--CCheckBox::indicator:unchecked:hover, QuorGUIToolkit--CCheckBox::indicator:unchecked:focus, QuorGUIToolkit--CAbstractItemView::indicator:unchecked:hover, QuorGUIToolkit--CAbstractItemView::indicator:unchecked:focus, QuorGUIToolkit--CHeaderView::indicator:unchecked:hover, QuorGUIToolkit--CHeaderView::indicator:unchecked:focus | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/notselect_hov.svg)
+QuorGUIToolkit--CCheckBox::indicator:unchecked:disabled, QuorGUIToolkit--CAbstractItemView::indicator:unchecked:disabled, QuorGUIToolkit--CHeaderView::indicator:unchecked:disabled | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/notselect_dis.svg)
+QuorGUIToolkit--CCheckBox::indicator:unchecked:pressed, QuorGUIToolkit--CAbstractItemView::indicator:unchecked:pressed, QuorGUIToolkit--CHeaderView::indicator:unchecked:pressed | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/notselect_down.svg)
+QuorGUIToolkit--CCheckBox::indicator:indeterminate, QuorGUIToolkit--CAbstractItemView::indicator:indeterminate, QuorGUIToolkit--CHeaderView::indicator:indeterminate | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/all_nor.svg)
+QuorGUIToolkit--CCheckBox::indicator:indeterminate:hover, QuorGUIToolkit--CCheckBox::indicator:indeterminate:focus, QuorGUIToolkit--CAbstractItemView::indicator:indeterminate:hover, QuorGUIToolkit--CAbstractItemView::indicator:indeterminate:focus, QuorGUIToolkit--CHeaderView::indicator:indeterminate:hover, QuorGUIToolkit--CHeaderView::indicator:indeterminate:focus | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/all_hov.svg)
+QuorGUIToolkit--CCheckBox::indicator:indeterminate:disabled, QuorGUIToolkit--CAbstractItemView::indicator:indeterminate:disabled, QuorGUIToolkit--CHeaderView::indicator:indeterminate:disabled | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/all_dis.svg)
+QuorGUIToolkit--CCheckBox::indicator:indeterminate:pressed, QuorGUIToolkit--CAbstractItemView::indicator:indeterminate:pressed, QuorGUIToolkit--CHeaderView::indicator:indeterminate:pressed | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/all_down.svg)
+QuorGUIToolkit--CSwitchBox | Margin: 0px
+QuorGUIToolkit--CSwitchBox::indicator | width: 40px; height: 20px
+QuorGUIToolkit--CSwitchBox::indicator:unchecked | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/off_nor.svg)
+QuorGUIToolkit--CSwitchBox::indicator:unchecked:disabled | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/off_dis.svg)
+QuorGUIToolkit--CSwitchBox::indicator:checked | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/on_nor.svg)
+QuorGUIToolkit--CSwitchBox::indicator:checked:disabled | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/on_dis.svg)
+QuorGUIToolkit--CMiddleSwitchBox | Margin: 0px
+QuorGUIToolkit--CMiddleSwitchBox::indicator | width: 40px; height: 20px
+QuorGUIToolkit--CMiddleSwitchBox::indicator:unchecked | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/off_nor_mid.svg)
+QuorGUIToolkit--CMiddleSwitchBox::indicator:unchecked:disabled | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/off_dis_mid.svg)
+QuorGUIToolkit--CMiddleSwitchBox::indicator:checked | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/on_nor_mid.svg)
+QuorGUIToolkit--CMiddleSwitchBox::indicator:checked:disabled | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/on_dis_mid.svg)
+)rules";
+
+// Radio.qss rule by rule, as its table gives it: "selector, selector |
+// property: value; ...", one rule a line (10 rules).
+const char *const radioSheetRules = R"rules(
+QRadioButton::indicator | width: 24px; height: 24px
+QRadioButton | color: #CCCCCC
+QRadioButton::indicator::checked | image: url(:/QuorGUIToolkit/Radio/Images/Radio/select_nor.svg)
+QRadioButton::indicator:checked:hover, QRadioButton::indicator:checked:focus | image: url(:/QuorGUIToolkit/Radio/Images/Radio/select_hov.svg)
+QRadioButton::indicator:checked:pressed | image: url(:/QuorGUIToolkit/Radio/Images/Radio/notselect_down.svg)
+QRadioButton::indicator::checked:disabled | image: url(:/QuorGUIToolkit/Radio/Images/Radio/select_dis.svg)
+QRadioButton::indicator::unchecked | image: url(:/QuorGUIToolkit/Radio/Images/Radio/notselect_nor.svg)
+QRadioButton::indicator:unchecked:hover, QRadioButton::indicator:unchecked:focus | image: url(:/QuorGUIToolkit/Radio/Images/Radio/notselect_hov.svg)
+QRadioButton::indicator:unchecked:pressed | image: url(:/QuorGUIToolkit/Radio/Images/Radio/select_down.svg)
+QRadioButton::indicator::unchecked:disabled | image: url(:/QuorGUIToolkit/Radio/Images/Radio/notselect_dis.svg)
+)rules";
+
 class Choices : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Each sheet holds the rules of its table in their order (a font
+    // family's own quotation marks aside, as the tables drop them).
+    void sheetRulesAsTabled_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("CheckBox.qss") << QStringLiteral("CheckBox.qss") << QString::fromLatin1(checkBoxSheetRules);
+        QTest::newRow("Radio.qss") << QStringLiteral("Radio.qss") << QString::fromLatin1(radioSheetRules);
+    }
+
+    void sheetRulesAsTabled()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, table);
+        SKIN_COMPARE_RULES(SkinTest::withFontFamiliesUnquoted(SkinTest::sheetRules(SkinHost::readSheet(sheet))),
+                           SkinTest::ruleTable(table));
+    }
+
     void initTestCase()
     {
+        SkinTest::installTextColourRecorder();
         SkinTest::applySkin();
     }
 
@@ -166,7 +234,13 @@ private slots:
                                                                                      : new QRadioButton);
         button->setText(QStringLiteral("WWWW"));
         button->setEnabled(enabled);
+        SkinTest::clearTextColours();
         const QImage image = SkinTest::render(button.data());
+        // The colour the engine drew the label in, exactly; and glyphs of
+        // about that colour.
+        const QColor drawn = SkinTest::lastTextColour(QStringLiteral("WWWW"));
+        QVERIFY2(drawn == QColor("#CCCCCC"), qPrintable(QStringLiteral("the label is drawn in %1, not #FFCCCCCC")
+                                                            .arg(drawn.name(QColor::HexArgb).toUpper())));
         QVERIFY2(SkinTest::countNear(image, QColor("#CCCCCC"), 4) >= 10, "no #CCCCCC text");
     }
 

@@ -2,6 +2,8 @@
 // editors, drop-down lists and group boxes rendered under the skin.
 
 #include "QuorGUIToolkit.h"
+#include "SheetRules.h"
+#include "SkinHost.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
 
@@ -214,13 +216,80 @@ Match bestMatch(const QImage &image, const QImage &part)
 
 } // namespace
 
+// ComboBox.qss rule by rule, as its table gives it: "selector, selector |
+// property: value; ...", one rule a line (44 rules).
+const char *const comboBoxSheetRules = R"rules(
+QuorGUIToolkit--CComboBox::down-arrow | image: url(:/QuorGUIToolkit/ComboBox/Images/ComboBox/down_arrow.svg)
+QuorGUIToolkit--CComboBox::down-arrow:disabled, QuorGUIToolkit--CComboBox::down-arrow:off | image: url(:/QuorGUIToolkit/ComboBox/Images/ComboBox/down_arrow_dis.svg)
+QuorGUIToolkit--CStatusPathComboBox::down-arrow, QuorGUIToolkit--CPathComboBox::down-arrow | image: url(:/QuorGUIToolkit/ComboBox/Images/ComboBox/pathBtn_nor.svg)
+QuorGUIToolkit--CStatusPathComboBox::down-arrow:disabled, QuorGUIToolkit--CStatusPathComboBox::down-arrow:off, QuorGUIToolkit--CPathComboBox::down-arrow:disabled, QuorGUIToolkit--CPathComboBox::down-arrow:off | image: url(:/QuorGUIToolkit/ComboBox/Images/ComboBox/pathBtn_dis.svg)
+QuorGUIToolkit--CDateTimeEdit::down-arrow, QuorGUIToolkit--CYearMonthDayEdit::down-arrow | image: url(:/QuorGUIToolkit/ComboBox/Images/ComboBox/Calendar.svg); width: 24px; height: 24px
+QuorGUIToolkit--CDateTimeEdit::down-arrow:disabled, QuorGUIToolkit--CDateTimeEdit::down-arrow:off, QuorGUIToolkit--CYearMonthDayEdit::down-arrow:disabled, QuorGUIToolkit--CYearMonthDayEdit::down-arrow:off | image: url(:/QuorGUIToolkit/ComboBox/Images/ComboBox/Calendar_dis.svg)
+QuorGUIToolkit--CScheduleComBoBox::down-arrow | image: url(:/QuorGUIToolkit/ComboBox/Images/ComboBox/ScheduleBox.png); width: 18px; height: 18px
+QuorGUIToolkit--CScheduleComBoBox::down-arrow:disabled, QuorGUIToolkit--CScheduleComBoBox::down-arrow:off | image: url(:/QuorGUIToolkit/ComboBox/Images/ComboBox/ScheduleBoxDis.png)
+QuorGUIToolkit--CComboBox, QuorGUIToolkit--CPathComboBox, QuorGUIToolkit--CStatusPathComboBox, QuorGUIToolkit--CDateTimeEdit, QuorGUIToolkit--CYearMonthDayEdit | color: #ffffff; padding: 0 8px; background-color: #25282b; border: none
+QuorGUIToolkit--CStatusPathComboBox, QuorGUIToolkit--CPathComboBox | padding-left: 8px; padding-right: 8px
+QuorGUIToolkit--CComboBox:hover, QuorGUIToolkit--CPathComboBox:hover, QuorGUIToolkit--CStatusPathComboBox:hover, QuorGUIToolkit--CDateTimeEdit:hover, QuorGUIToolkit--CYearMonthDayEdit:hover | color: #FFFFFF; background-color: #25282b; border: 1px solid #B3B3B3; border-radius: 2px
+QuorGUIToolkit--CStatusPathComboBox[PathComboBoxStatus="1"], QuorGUIToolkit--CStatusLineEdit[PathComboBoxStatus="1"]:hover | border: 1px solid #01ad0d
+QuorGUIToolkit--CStatusPathComboBox[PathComboBoxStatus="2"], QuorGUIToolkit--CStatusLineEdit[PathComboBoxStatus="2"]:hover | border: 1px solid #f5252c
+QuorGUIToolkit--CComboBox:on, QuorGUIToolkit--CComboBox:focus, QuorGUIToolkit--CPathComboBox:on, QuorGUIToolkit--CPathComboBox:focus, QuorGUIToolkit--CStatusPathComboBox:on, QuorGUIToolkit--CStatusPathComboBox:focus, QuorGUIToolkit--CDateTimeEdit:on, QuorGUIToolkit--CDateTimeEdit:focus, QuorGUIToolkit--CYearMonthDayEdit:on, QuorGUIToolkit--CYearMonthDayEdit:focus | color: #FFFFFF; background-color: #25282b; border: 1px solid #B3B3B3; border-radius: 2px
+QuorGUIToolkit--CSpinBox:disabled, QuorGUIToolkit--CComboBox:disabled, QuorGUIToolkit--CPathComboBox:disabled, QuorGUIToolkit--CStatusPathComboBox:disabled, QuorGUIToolkit--CDateTimeEdit:disabled, QuorGUIToolkit--CYearMonthDayEdit:disabled | color: #999999; background-color: #43464A; border: none; border-radius: 2px
+QuorGUIToolkit--CComboBox::drop-down, QuorGUIToolkit--CPathComboBox::drop-down, QuorGUIToolkit--CStatusPathComboBox::drop-down, QuorGUIToolkit--CDateTimeEdit::drop-down, QuorGUIToolkit--CYearMonthDayEdit::drop-down | margin-top: 2px; margin-right: 2px; margin-bottom: 2px; border: none; width: 24px; height: 24px
+QuorGUIToolkit--CComboBox::drop-down:hover, QuorGUIToolkit--CComboBox::drop-down:pressed, QuorGUIToolkit--CPathComboBox::drop-down:hover, QuorGUIToolkit--CPathComboBox::drop-down:pressed, QuorGUIToolkit--CStatusPathComboBox::drop-down:hover, QuorGUIToolkit--CStatusPathComboBox::drop-down:pressed, QuorGUIToolkit--CDateTimeEdit::drop-down:hover, QuorGUIToolkit--CDateTimeEdit::drop-down:pressed, QuorGUIToolkit--CYearMonthDayEdit::drop-down:hover, QuorGUIToolkit--CYearMonthDayEdit::drop-down:pressed | margin-top: 2px; margin-right: 2px; margin-bottom: 2px; background-color: rgba(255, 255, 255, 16); border: none
+QuorGUIToolkit--CListView | border-top: 1px solid #B3B3B3; padding-left: 3px; padding-right: 3px; color: #E6E6E6; background-color: #191C1F; border-bottom: none; border-left: none; border-right: none; border-radius: 2px
+QuorGUIToolkit--CListView::item | padding-left: 3px; padding-right: 3px; color: #E6E6E6; background-color: #191C1F; border: none
+QuorGUIToolkit--CListView::item:selected, QuorGUIToolkit--CListView::item:hover | padding-left: 3px; padding-right: 3px; font-size: 12px; color: #E6E6E6; background-color: #3B3D40; border: none
+QuorGUIToolkit--CDoubleSpinBox::up-button, QuorGUIToolkit--CSpinBox::up-button, QuorGUIToolkit--CDateTimeEdit::up-button, QuorGUIToolkit--CDateEdit::up-button, QuorGUIToolkit--CTimeEdit::up-button | margin-top: 4px; margin-right: 4px; margin-bottom: 0px; min-width: 24px; min-height: 12px; border: none; image: url(:/QuorGUIToolkit/Calendar/Images/Calendar/up_arrow.svg)
+QuorGUIToolkit--CDoubleSpinBox::up-button:hover, QuorGUIToolkit--CSpinBox::up-button:hover, QuorGUIToolkit--CDateTimeEdit::up-button:hover, QuorGUIToolkit--CDateEdit::up-button:hover, QuorGUIToolkit--CTimeEdit::up-button:hover | background-color: rgba(255, 255, 255, 16)
+QuorGUIToolkit--CDoubleSpinBox::up-button:pressed, QuorGUIToolkit--CSpinBox::up-button:pressed, QuorGUIToolkit--CDateTimeEdit::up-button:pressed, QuorGUIToolkit--CDateEdit::up-button:pressed, QuorGUIToolkit--CTimeEdit::up-button:pressed | background-color: rgba(255, 255, 255, 16)
+QuorGUIToolkit--CDoubleSpinBox::up-button:disabled, QuorGUIToolkit--CSpinBox::up-button:disabled, QuorGUIToolkit--CSpinBox::up-button:off, QuorGUIToolkit--CDateTimeEdit::up-button:disabled, QuorGUIToolkit--CDateTimeEdit::up-button:off, QuorGUIToolkit--CDateEdit::up-button:disabled, QuorGUIToolkit--CDateEdit::up-button:off, QuorGUIToolkit--CTimeEdit::up-button:disabled, QuorGUIToolkit--CTimeEdit::up-button:off | background-color: #43464A
+QuorGUIToolkit--CDoubleSpinBox::down-button, QuorGUIToolkit--CSpinBox::down-button, QuorGUIToolkit--CDateTimeEdit::down-button, QuorGUIToolkit--CDateEdit::down-button, QuorGUIToolkit--CTimeEdit::down-button | margin-top: 0px; margin-right: 4px; margin-bottom: 4px; min-width: 24px; min-height: 12px; border: none; image: url(:/QuorGUIToolkit/Calendar/Images/Calendar/down_arrow.svg)
+QuorGUIToolkit--CDoubleSpinBox::down-button:hover, QuorGUIToolkit--CSpinBox::down-button:hover, QuorGUIToolkit--CDateTimeEdit::down-button:hover, QuorGUIToolkit--CDateEdit::down-button:hover, QuorGUIToolkit--CTimeEdit::down-button:hover | background-color: rgba(255, 255, 255, 16)
+QuorGUIToolkit--CDoubleSpinBox::down-button:pressed, QuorGUIToolkit--CSpinBox::down-button:pressed, QuorGUIToolkit--CDateTimeEdit::down-button:pressed, QuorGUIToolkit--CDateEdit::down-button:pressed, QuorGUIToolkit--CTimeEdit::down-button:pressed | background-color: rgba(255, 255, 255, 16)
+QuorGUIToolkit--CDoubleSpinBox::down-button:disabled, QuorGUIToolkit--CSpinBox::down-button:disabled, QuorGUIToolkit--CSpinBox::down-button:off, QuorGUIToolkit--CDateTimeEdit::down-button:disabled, QuorGUIToolkit--CDateTimeEdit::down-button:off, QuorGUIToolkit--CDateEdit::down-button:disabled, QuorGUIToolkit--CDateEdit::down-button:off, QuorGUIToolkit--CTimeEdit::down-button:disabled, QuorGUIToolkit--CTimeEdit::down-button:off | background-color: #43464A
+QuorGUIToolkit--CDoubleSpinBox, QuorGUIToolkit--CSpinBox, QuorGUIToolkit--CDateEdit, QuorGUIToolkit--CTimeEdit | border: none; background-color: #272A2E; color: #E6E6E6; border-radius: 2px
+QuorGUIToolkit--CDoubleSpinBox:hover, QuorGUIToolkit--CSpinBox:hover, QuorGUIToolkit--CDateEdit:hover, QuorGUIToolkit--CTimeEdit:hover | background-color: #24272B; border: none
+QuorGUIToolkit--CDoubleSpinBox:focus, QuorGUIToolkit--CSpinBox:focus, QuorGUIToolkit--CDateEdit:focus, QuorGUIToolkit--CTimeEdit:focus | background-color: #24272B; border: 1px solid #B3B3B3
+QuorGUIToolkit--C3ComboBox, QuorGUIToolkit--C3PathComboBox | color: #CCCCCC; padding: 0 8px; background-color: #25282b; border: none; border-radius: 2px
+QuorGUIToolkit--C3PathComboBox | padding-left: 2px; padding-right: 8px
+QuorGUIToolkit--C3PathComboBox:hover, QuorGUIToolkit--C3ComboBox:hover | color: #FFFFFF; background-color: #25282b; border: 1px solid #B3B3B3; border-radius: 2px
+QuorGUIToolkit--C3PathComboBox:disabled, QuorGUIToolkit--C3ComboBox:disabled | color: #999999; background-color: #43464A; border: none; border-radius: 2px
+QuorGUIToolkit--C3PathComboBox:on, QuorGUIToolkit--C3PathComboBox:focus, QuorGUIToolkit--C3ComboBox:on, QuorGUIToolkit--C3ComboBox:focus | color: #FFFFFF; background-color: #24272B; border: 1px solid #B3B3B3; border-radius: 2px
+QuorGUIToolkit--C3ComboBox::drop-down | margin-top: 4px; margin-right: 4px; margin-bottom: 4px; border: none; width: 24px; height: 24px; image: url(:/QuorGUIToolkit/ComboBox/Images/ComboBox/down_arrow.svg)
+QuorGUIToolkit--C3ComboBox::drop-down:hover, QuorGUIToolkit--C3ComboBox::drop-down:pressed | margin-top: 4px; margin-right: 4px; margin-bottom: 4px; background-color: rgba(255, 255, 255, 16); border: none; image: url(:/QuorGUIToolkit/ComboBox/Images/ComboBox/down_arrow.svg)
+QuorGUIToolkit--C3PathComboBox::drop-down | margin-top: 4px; margin-right: 4px; margin-bottom: 4px; border: none; width: 24px; height: 24px; image: url(:/QuorGUIToolkit/ComboBox/Images/ComboBox/pathBtn_nor.svg)
+QuorGUIToolkit--C3PathComboBox::drop-down:hover, QuorGUIToolkit--C3PathComboBox::drop-down:pressed | margin-top: 3px; margin-right: 4px; margin-bottom: 3px; background-color: rgba(255, 255, 255, 16); border: none; image: url(:/QuorGUIToolkit/ComboBox/Images/ComboBox/pathBtn_nor.svg)
+QuorGUIToolkit--C3ListView | border-top: 1px solid #B3B3B3; padding-left: 3px; padding-right: 3px; color: #E6E6E6; background-color: #191C1F; border-bottom: none; border-left: none; border-right: none; border-radius: 2px
+QuorGUIToolkit--C3ListView::item | padding-left: 3px; padding-right: 3px; color: #E6E6E6; background-color: #191C1F; border: none
+QuorGUIToolkit--C3ListView::item:selected, QuorGUIToolkit--C3ListView::item:hover | padding-left: 3px; padding-right: 3px; font-size: 12px; color: #E6E6E6; background-color: #3B3D40; border: none
+QGroupBox | color: #CCCCCC
+)rules";
+
 class ComboBoxes : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Each sheet holds the rules of its table in their order (a font
+    // family's own quotation marks aside, as the tables drop them).
+    void sheetRulesAsTabled_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("ComboBox.qss") << QStringLiteral("ComboBox.qss") << QString::fromLatin1(comboBoxSheetRules);
+    }
+
+    void sheetRulesAsTabled()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, table);
+        SKIN_COMPARE_RULES(SkinTest::withFontFamiliesUnquoted(SkinTest::sheetRules(SkinHost::readSheet(sheet))),
+                           SkinTest::ruleTable(table));
+    }
+
     void initTestCase()
     {
+        SkinTest::installTextColourRecorder();
         SkinTest::applySkin();
     }
 
@@ -267,7 +336,15 @@ private slots:
         QFETCH(QColor, text);
         MatWindow window;
         QWidget *combo = makeCombo(className, window.surface());
+        SkinTest::clearTextColours();
         const QImage image = renderIn(combo, states);
+        // A combo box's current text: the colour the engine drew it in,
+        // exactly. (The date editors' text is their line edit's own.)
+        if (qobject_cast<QComboBox *>(combo)) {
+            const QColor drawn = SkinTest::lastTextColour(QStringLiteral("Main stream"));
+            QVERIFY2(drawn == text, qPrintable(QStringLiteral("the current text is drawn in %1, not %2")
+                                                   .arg(drawn.name(QColor::HexArgb).toUpper(), text.name(QColor::HexArgb).toUpper())));
+        }
         SKIN_COMPARE_COLOUR(pixel(image, 0, image.height() / 2), edge);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, image.height() - 1), edge);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, 3), background);

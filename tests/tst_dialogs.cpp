@@ -3,6 +3,8 @@
 // precedence cases between the dialog rules and the button rules.
 
 #include "QuorGUIToolkit.h"
+#include "SheetRules.h"
+#include "SkinHost.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
 
@@ -69,13 +71,81 @@ QImage renderButton(QDialog *dialog, const QSize &size, QAbstractButton *button,
 
 } // namespace
 
+// Dialog.qss rule by rule, as its table gives it: "selector, selector |
+// property: value; ...", one rule a line (45 rules).
+const char *const dialogSheetRules = R"rules(
+QuorGUIToolkit--CBaseDialog QWidget#m_pNoBottomWidget | background-color: #313742; opacity: 245; border: 1px solid #000000
+QuorGUIToolkit--CBaseDialog QLabel | color: #D9EAFF
+QuorGUIToolkit--CBaseDialog QLabel:disabled | color: #666666
+QuorGUIToolkit--CBaseDialogWithBottom QPushButton#m_pConfirmBtn, QuorGUIToolkit--CBaseDialogWithBottom QPushButton#m_pLeftBtn | background-color: #078DF5
+QuorGUIToolkit--CBaseDialogWithBottom QPushButton#m_pConfirmBtn:hover, QuorGUIToolkit--CBaseDialogWithBottom QPushButton#m_pLeftBtn:hover | background-color: #38A3F7
+QuorGUIToolkit--CBaseDialogWithBottom QPushButton#m_pConfirmBtn:pressed, QuorGUIToolkit--CBaseDialogWithBottom QPushButton#m_pLeftBtn:pressed | background-color: #067EDC
+QuorGUIToolkit--CBaseDialogWithBottom QPushButton#m_pCancelBtn | background-color: #5E6A7A
+QuorGUIToolkit--CBaseDialogWithBottom QPushButton#m_pCancelBtn:hover | background-color: #7E8794
+QuorGUIToolkit--CBaseDialogWithBottom QPushButton#m_pCancelBtn:pressed | background-color: #545F6E
+QuorGUIToolkit--CBaseDialogWithBottom QWidget#m_pWithBottomWidget | background-color: #313742; opacity: 245; border: 1px solid #000000
+QuorGUIToolkit--CBaseDialog QuorGUIToolkit--CTitleWidget | min-height: 32px; max-height: 32px
+QuorGUIToolkit--CBaseDialog QuorGUIToolkit--CTitleLabel | border: none; color: #D9EAFF; font-size: 16px; font-weight: bold
+QuorGUIToolkit--CChaseDialog | background: rgba(0,0,0,178); border-radius: 2px
+QuorGUIToolkit--CBaseDialog QToolButton#m_pDialogCloseBtn | border: none; background: transparent; background-image: url(:/QuorGUIToolkit/Dialog/Images/Dialog/Clear.svg)
+QuorGUIToolkit--CBaseDialog QToolButton#m_pDialogCloseBtn:hover | background-color: #2F3540
+QuorGUIToolkit--CBaseDialog QToolButton#m_pDialogCloseBtn:checked, QuorGUIToolkit--CBaseDialog QToolButton#m_pDialogCloseBtn:pressed | background-color: rgba(0, 0, 0, 50%)
+QuorGUIToolkit--CWarningDlg QWidget#scrollAreaWidgetContents | background-color: transparent
+QuorGUIToolkit--CWarningDlg QLabel#m_pInfoLabel | border: none; color: #E6E6E6; font-size: 12px
+QuorGUIToolkit--CInformationDlg#CUiSnapshotInfoWnd, QuorGUIToolkit--CRightBottomInformationDlg#CUiRightBottomInfoWnd | background-color: #191C1F; border: 1px solid #4D4D4D
+QuorGUIToolkit--CInformationDlg QLabel#m_pLabelPage, QuorGUIToolkit--CRightBottomInformationDlg QLabel#m_pLabelPage | color: rgb(255, 255, 255)
+QuorGUIToolkit--CInformationDlg QTextBrowser#m_pLabelPath, QuorGUIToolkit--CRightBottomInformationDlg QTextBrowser#m_pLabelPath | background-color: #191C1F; color: rgb(255, 255, 255); font-size: 12px
+QuorGUIToolkit--CInformationDlg#CUiSnapshotInfoWnd QWidget#widget, QuorGUIToolkit--CRightBottomInformationDlg#CUiRightBottomInfoWnd QWidget#widget | background-color: #272a2d
+QuorGUIToolkit--CInformationDlg#CUiSnapshotInfoWnd QPushButton#pOpenFolder | border: none; font-family: MicrosoftYaHei; color: #2196F3
+QuorGUIToolkit--CInformationDlg#CUiSnapshotInfoWnd QPushButton#pHomePageBtn, QuorGUIToolkit--CInformationDlg#CUiSnapshotInfoWnd QPushButton#pLastPageBtn, QuorGUIToolkit--CInformationDlg#CUiSnapshotInfoWnd QPushButton#pNextBtn, QuorGUIToolkit--CInformationDlg#CUiSnapshotInfoWnd QPushButton#pPreviousBtn, QuorGUIToolkit--CRightBottomInformationDlg#CUiRightBottomInfoWnd QPushButton#pHomePageBtn, QuorGUIToolkit--CRightBottomInformationDlg#CUiRightBottomInfoWnd QPushButton#pLastPageBtn, QuorGUIToolkit--CRightBottomInformationDlg#CUiRightBottomInfoWnd QPushButton#pNextBtn, QuorGUIToolkit--CRightBottomInformationDlg#CUiRightBottomInfoWnd QPushButton#pPreviousBtn | border: none
+QuorGUIToolkit--CInformationDlg QLabel#m_pLabelPic, QuorGUIToolkit--CRightBottomInformationDlg QLabel#m_pLabelPic | background-color: rgb(0, 0, 0)
+QuorGUIToolkit--CInformationDlg QCheckBox#m_pChkPSWTipHide | background-color: rgb(15, 15, 15); color: rgb(255, 255, 255)
+QuorGUIToolkit--CPrintCaptureDialog QTextEdit#m_pTextEdit | border: none; background-color: rgb(25, 28, 31)
+QuorGUIToolkit--TipDialog | background-color: #191C1F; opacity: 0.96
+QuorGUIToolkit--TipDialog QFrame#frame | border: 1px solid #4D4D4D
+QuorGUIToolkit--TipDialog QLabel#tittleLabel | border: none; color: #ffffff; font-size: 14px; font-weight: bold
+QuorGUIToolkit--TipDialog QLabel#textLabel | border: none; color: #E6E6E6; font-size: 12px
+QuorGUIToolkit--TipDialog QPushButton#closeBtn | border: none; background: transparent; background-image: url(:/QuorGUIToolkit/Dialog/Images/Dialog/Clear.svg)
+QuorGUIToolkit--TipDialog QPushButton#okBtn | background: #f5252c; border-radius: 2px; color: #ffffff; font-size: 14px; font-weight: bold
+QuorGUIToolkit--TipDialog QPushButton#okBtn:hover | background: #f75056
+QuorGUIToolkit--TipDialog QPushButton#okBtn:pressed | background: #dc2127
+QuorGUIToolkit--TipDialog QPushButton#cancelBtn | color: #ffffff; font-size: 14px; background: #191C1F; border: 1px solid #999999; border-radius: 2px; font-weight: bold
+QuorGUIToolkit--TipDialog QPushButton#cancelBtn:hover | background: #999999
+QuorGUIToolkit--TipDialog QPushButton#cancelBtn:pressed | background: #808080
+QuorGUIToolkit--TipDialogWithoutButton | background-color: #191C1F; opacity: 0.96
+QuorGUIToolkit--TipDialogWithoutButton QLabel#m_textLabel | border: none; color: #E6E6E6; font-size: 12px
+QuorGUIToolkit--TipDialogWithoutButton QPushButton#m_closeBtn | border: none; background: transparent; background-image: url(:/QuorGUIToolkit/Dialog/Images/Dialog/Clear.svg)
+QuorGUIToolkit--ProgressDialogWithClose | color: #ffffff; font-size: 12px; background-color: rgba(0,0,0,0.70)
+QuorGUIToolkit--ProgressDialogWithClose QToolButton#m_pCloseBtn | border: none; background: transparent; background: url(:/QuorGUIToolkit/Dialog/Images/Dialog/Clear.svg)
+QuorGUIToolkit--ProgressDialogWithClose QProgressBar#m_pProgressBar | border-radius: 4px; background: rgba(255, 255, 255, 0.24)
+QuorGUIToolkit--ProgressDialogWithClose QProgressBar::chunk | border-radius: 4px; background-color: #4390FA
+)rules";
+
 class Dialogs : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Each sheet holds the rules of its table in their order (a font
+    // family's own quotation marks aside, as the tables drop them).
+    void sheetRulesAsTabled_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("Dialog.qss") << QStringLiteral("Dialog.qss") << QString::fromLatin1(dialogSheetRules);
+    }
+
+    void sheetRulesAsTabled()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, table);
+        SKIN_COMPARE_RULES(SkinTest::withFontFamiliesUnquoted(SkinTest::sheetRules(SkinHost::readSheet(sheet))),
+                           SkinTest::ruleTable(table));
+    }
+
     void initTestCase()
     {
+        SkinTest::installTextColourRecorder();
         SkinTest::applySkin();
     }
 
@@ -201,8 +271,13 @@ private slots:
         auto *target = dialog.findChild<QPushButton *>(button);
         QVERIFY(target);
         target->setText(QStringLiteral("WWWW"));
+        SkinTest::clearTextColours();
         const QImage image = renderButton(&dialog, QSize(300, 140), target, states);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() - 4, image.height() / 2), background);
+        // The colour the engine drew the label in, exactly.
+        const QColor drawn = SkinTest::lastTextColour(QStringLiteral("WWWW"));
+        QVERIFY2(drawn == QColor(255, 255, 255), qPrintable(QStringLiteral("the label is drawn in %1, not white")
+                                                                .arg(drawn.name(QColor::HexArgb).toUpper())));
         QVERIFY2(SkinTest::countNear(image, QColor(255, 255, 255), 8) >= 10, "no white text");
         QCOMPARE(target->font().pixelSize(), 14);
         QVERIFY(target->font().bold());
@@ -397,6 +472,7 @@ private slots:
             : static_cast<CRightBottomInformationDlg *>(dialog.data())->parts();
         parts.m_pLabelPath->setPlainText(QStringLiteral("WWWW"));
         parts.m_pLabelPage->setText(QStringLiteral("WWWW"));
+        SkinTest::clearTextColours();
         const QImage image = renderDialog(dialog.data(), QSize(300, 260));
 
         if (named) {
@@ -426,6 +502,9 @@ private slots:
             const QImage check = part(image, dialog.data(), snapshot->tipHideCheckBox());
             SKIN_COMPARE_COLOUR(pixel(check, check.width() - 2, 2), QColor(15, 15, 15));
             QVERIFY2(SkinTest::countNear(check, QColor(255, 255, 255), 8) >= 8, "check box text not white");
+            const QColor drawn = SkinTest::lastTextColour(snapshot->tipHideCheckBox()->text());
+            QVERIFY2(drawn == QColor(255, 255, 255), qPrintable(QStringLiteral("the check box's text is drawn in %1, not white")
+                                                                    .arg(drawn.name(QColor::HexArgb).toUpper())));
             QPushButton *folder = snapshot->openFolderButton();
             QCOMPARE(folder->font().family() == QLatin1String("MicrosoftYaHei"), named);
             QCOMPARE(SkinTest::countNear(part(image, dialog.data(), folder), QColor("#2196F3"), 8) >= 8, named);

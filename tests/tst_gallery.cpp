@@ -1,6 +1,8 @@
 // The gallery as its users run it: screenshots of every page, styled and
 // unstyled, and a clear refusal of a file that is not the skin.
 
+#include "GalleryPageTitles.h"
+#include "SkinHost.h"
 #include "SkinTestSupport.h"
 #include "ToolRuns.h"
 
@@ -196,6 +198,31 @@ private slots:
             QTest::newRow(scale) << QString::fromLatin1(scale);
     }
 
+    // The skin's 21 sheets in the host's order, each as the repository
+    // holds it, and nothing else.
+    void writesEverySheet()
+    {
+        QTemporaryDir sheets;
+        const SkinTest::ProgramRun run = runGallery({QStringLiteral("--write-sheets"), sheets.path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+        const QStringList order = SkinHost::sheetOrder();
+        QCOMPARE(order.size(), 21);
+        QStringList written;
+        for (const QString &name : order)
+            written.append(QDir(sheets.path()).filePath(name));
+        const QString difference = SkinTest::listDifference(run.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts), written);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QStringList sorted = order;
+        sorted.sort();
+        QCOMPARE(QDir(sheets.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), sorted);
+        for (const QString &name : order) {
+            const QString sourceFile = SkinTest::sourceDir() + QStringLiteral("/Qss/QuorGUIToolkit/") + name;
+            QVERIFY2(QFileInfo(sourceFile).isFile(), qPrintable(sourceFile));
+            const QByteArray source = readBytes(sourceFile);
+            QVERIFY2(readBytes(QDir(sheets.path()).filePath(name)) == source, qPrintable(name + QStringLiteral(" differs from its source")));
+        }
+    }
+
     // Checked before anything is drawn: writing the sheets is enough.
     void takesTheScalesOfScreens()
     {
@@ -317,9 +344,13 @@ private slots:
         const SkinTest::ProgramRun second = runGallery({QStringLiteral("--screenshot"), unstyled.path(), QStringLiteral("--unstyled")});
         QVERIFY2(second.exitCode == 0, qPrintable(second.standardError));
 
+        // Every page of the list, and none besides.
+        QStringList expected;
+        for (const QString &title : SkinTest::galleryPageTitles())
+            expected.append(SkinTest::galleryScreenshotName(expected.size() + 1, title));
         const QStringList pages = screenshots(styled.path());
-        QVERIFY(pages.contains(QStringLiteral("01-base-widgets.png")));
-        QVERIFY(pages.contains(QStringLiteral("02-buttons.png")));
+        const QString difference = SkinTest::listDifference(pages, expected);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QCOMPARE(screenshots(unstyled.path()), pages);
         for (const QString &page : pages) {
             const QImage picture(QDir(styled.path()).filePath(page));

@@ -7,6 +7,7 @@
 // frame around tabs below and beside their pages under the host's palette.
 
 #include "GalleryPage.h"
+#include "GalleryPageTitles.h"
 #include "Inventory.h"
 #include "QuorGUIToolkit.h"
 #include "SkinHost.h"
@@ -124,6 +125,17 @@ private slots:
     // The items stand one under the other at the styled height. Laid out
     // before the list was polished, they stood 47 px apart (the 45-px
     // thumbnail and Qt's 2-px margin) and overlapped by 22 px.
+    // The gallery shows the listed pages in the listed order: a page
+    // dropped or added fails here.
+    void pagesAreTheListedOnes()
+    {
+        QStringList titles;
+        for (const Gallery::Page &page : Gallery::pages())
+            titles.append(page.title);
+        const QString difference = SkinTest::listDifference(titles, SkinTest::galleryPageTitles());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
     void customLayoutItems_data()
     {
         QTest::addColumn<qreal>("ratio");

@@ -16,9 +16,11 @@
 
 namespace {
 
-QString fixtures(const QString &folder)
+// A sheet's bytes from a literal, NULs and all.
+template <std::size_t N>
+QByteArray bytes(const char (&text)[N])
 {
-    return SkinTest::sourceDir() + QStringLiteral("/tests/lint-fixtures/") + folder;
+    return QByteArray(text, int(N) - 1);
 }
 
 SkinTest::ProgramRun lint(const QStringList &arguments)
@@ -29,7 +31,8 @@ SkinTest::ProgramRun lint(const QStringList &arguments)
 // "Sheet.qss:LINE: severity: message" lines of a run's output.
 QStringList findingLines(const SkinTest::ProgramRun &run)
 {
-    static const QRegularExpression finding(QStringLiteral("^\\S+:\\d+: (error|warning): "));
+    // A finding about a whole file has no line.
+    static const QRegularExpression finding(QStringLiteral("^\\S+?(:\\d+)?: (error|warning): "));
     QStringList lines;
     for (const QString &line : run.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         if (finding.match(line).hasMatch())
@@ -43,41 +46,114 @@ QString summaryLine(const SkinTest::ProgramRun &run)
     return lines.isEmpty() ? QString() : lines.last();
 }
 
-// What the lint must say of the fixtures of tests/lint-fixtures/broken, one
-// finding each: a new fixture is a new sheet there and a new line here.
-struct ExpectedFinding
-{
-    const char *row;
-    const char *location;  // "Sheet.qss:LINE: severity"
-    const char *says;
+// What Qt's style-sheet engine reads, transcribed from its sources
+// (qstylesheetstyle.cpp's knownPseudoElements and knownStyleHints,
+// qcssparser.cpp's pseudos) of Qt 5.15 and 6.4.
+const char *const qtSubControls[] = {
+    "add-line", "add-page", "branch", "chunk", "close-button", "contexthelp-button", "corner",
+    "down-arrow", "down-button", "drop-down", "first", "float-button", "groove", "handle", "icon",
+    "indicator", "item", "last", "left-arrow", "left-corner", "maximize-button", "menu-arrow",
+    "menu-button", "menu-indicator", "minimize-button", "normal-button", "pane", "right-arrow",
+    "right-corner", "scroller", "section", "separator", "shade-button", "sub-line", "sub-page",
+    "sys-menu", "tab", "tab-bar", "tear", "tearoff", "text", "tick-mark", "title",
+    "unshade-button", "up-arrow", "up-button",
+};
+// The parser knows these two as pseudo-states first, so "::first" never
+// names the scroll bar's sub-control.
+const char *const qtSubControlsReadAsPseudoStates[] = {"first", "last"};
+
+const char *const qtPseudoStates[] = {
+    "active", "adjoins-item", "alternate", "bottom", "checked", "closable", "closed", "default",
+    "disabled", "edit-focus", "editable", "enabled", "exclusive", "first", "flat", "floatable",
+    "focus", "has-children", "has-siblings", "horizontal", "hover", "indeterminate", "last", "left",
+    "maximized", "middle", "minimized", "movable", "next-selected", "no-frame", "non-exclusive",
+    "off", "on", "only-one", "open", "pressed", "previous-selected", "read-only", "right",
+    "selected", "top", "unchecked", "vertical", "window",
 };
 
-const QVector<ExpectedFinding> &brokenFixtureFindings()
+const char *const qt5StyleHints[] = {
+    "activate-on-singleclick", "alignment", "arrow-keys-navigate-into-children", "backward-icon",
+    "button-layout", "cd-icon", "combobox-list-mousetracking", "combobox-popup", "computer-icon",
+    "desktop-icon", "dialog-apply-icon", "dialog-cancel-icon", "dialog-close-icon",
+    "dialog-discard-icon", "dialog-help-icon", "dialog-no-icon", "dialog-ok-icon",
+    "dialog-open-icon", "dialog-reset-icon", "dialog-save-icon", "dialog-yes-icon",
+    "dialogbuttonbox-buttons-have-icons", "directory-closed-icon", "directory-icon",
+    "directory-link-icon", "directory-open-icon", "dither-disable-text", "dockwidget-close-icon",
+    "downarrow-icon", "dvd-icon", "etch-disabled-text", "file-icon", "file-link-icon",
+    "filedialog-backward-icon", "filedialog-contentsview-icon", "filedialog-detailedview-icon",
+    "filedialog-end-icon", "filedialog-infoview-icon", "filedialog-listview-icon",
+    "filedialog-new-directory-icon", "filedialog-parent-directory-icon", "filedialog-start-icon",
+    "floppy-icon", "forward-icon", "gridline-color", "harddisk-icon", "home-icon", "icon-size",
+    "leftarrow-icon", "lineedit-password-character", "lineedit-password-mask-delay",
+    "mdi-fill-space-on-maximize", "menu-scrollable", "menubar-altkey-navigation",
+    "menubar-separator", "messagebox-critical-icon", "messagebox-information-icon",
+    "messagebox-question-icon", "messagebox-text-interaction-flags", "messagebox-warning-icon",
+    "mouse-tracking", "network-icon", "opacity", "paint-alternating-row-colors-for-empty-area",
+    "rightarrow-icon", "scrollbar-contextmenu", "scrollbar-leftclick-absolute-position",
+    "scrollbar-middleclick-absolute-position", "scrollbar-roll-between-buttons",
+    "scrollbar-scroll-when-pointer-leaves-control", "scrollview-frame-around-contents",
+    "show-decoration-selected", "spinbox-click-autorepeat-rate", "spincontrol-disable-on-bounds",
+    "tabbar-elide-mode", "tabbar-prefer-no-arrows", "titlebar-close-icon",
+    "titlebar-contexthelp-icon", "titlebar-maximize-icon", "titlebar-menu-icon",
+    "titlebar-minimize-icon", "titlebar-normal-icon", "titlebar-shade-icon",
+    "titlebar-show-tooltips-on-buttons", "titlebar-unshade-icon", "toolbutton-popup-delay",
+    "trash-icon", "uparrow-icon", "widget-animation-duration",
+};
+// What Qt 6.4 reads besides.
+const char *const qt64StyleHints[] = {"lineedit-clear-button-icon"};
+
+QStringList styleHintsOfThisQt()
 {
-    static const QVector<ExpectedFinding> findings{
-        {"misspelled toolkit class", "ToolkitClass.qss:7: error",
-         "no class QuorGUIToolkit--CPushButon (did you mean QuorGUIToolkit--CPushButton?)"},
-        {"unresolved url", "Url.qss:4: error",
-         ":/QuorGUIToolkit/Button/Images/Button/ButtonMissing.png resolves in neither collection"},
-        {"misspelled family", "Family.qss:4: error", "the skin has no family :/QuorGUIToolkit/Gauge"},
-        {"unknown qproperty", "Property.qss:5: error", "has no property m_pmNothing"},
-        {"missing brace", "Brace.qss:2: error", "never closed"},
-        {"declaration without colon", "Declaration.qss:4: error", "\"color #FFFFFF\": Qt skips it"},
-        {"unknown pseudo-state", "PseudoState.qss:7: error", "no pseudo-state :hovered"},
-        {"unknown sub-control", "SubControl.qss:7: error", "no sub-control ::indicater"},
-        {"unknown property", "CssProperty.qss:5: error", "Qt's style-sheet engine knows no property colour and skips it"},
-        {"contrast below 3:1", "Contrast.qss:5: warning", "text #808080 on #707070 has a contrast ratio of"},
-        {"rgb with a fourth value", "ProgressBar.qss:6: warning", "Specified color without alpha value but alpha given"},
-        // Qt's scanner stops without a word, in four places of a sheet.
-        {"backtick between rules", "Backtick.qss:7: error",
-         "scanner has no token for a backtick '`' (U+0060) and stops here: Qt's engine reads the sheet as if it ended here"},
-        {"control character in a value", "ControlCharacter.qss:6: error",
-         "scanner has no token for the control character U+001B and stops here: the sheet then ends inside the rule on "
-         "line 3, so Qt's engine drops the whole sheet"},
-        {"NUL in a selector", "Nul.qss:7: error", "scanner has no token for NUL (U+0000) and stops here"},
-        {"DEL before the first rule", "Delete.qss:1: error", "scanner has no token for DEL (U+007F) and stops here"},
-    };
-    return findings;
+    QStringList hints;
+    for (const char *hint : qt5StyleHints)
+        hints.append(QLatin1String(hint));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0)
+    for (const char *hint : qt64StyleHints)
+        hints.append(QLatin1String(hint));
+#endif
+    return hints;
+}
+
+// A sheet that names every sub-control, pseudo-state and style hint Qt
+// reads, and each kind of image reference the skin makes: the lint must
+// find nothing in it.
+QByteArray everythingQtReads()
+{
+    QByteArray sheet = "/* Every name Qt's engine reads, each written right */\n";
+    QByteArrayList selectors;
+    for (const char *name : qtSubControls)
+        if (std::none_of(std::begin(qtSubControlsReadAsPseudoStates), std::end(qtSubControlsReadAsPseudoStates),
+                         [&](const char *pseudo) { return qstrcmp(pseudo, name) == 0; }))
+            selectors.append(QByteArray("QWidget::") + name);
+    sheet += selectors.join(",\n") + "\n{\n    width: 16px;\n}\n\n";
+    selectors.clear();
+    for (const char *name : qtPseudoStates)
+        selectors.append(QByteArray("QWidget:") + name);
+    selectors.append("QWidget:!hover");
+    selectors.append("QComboBox::drop-down:hover:!pressed");
+    sheet += selectors.join(",\n") + "\n{\n    color: #FFFFFF;\n}\n\n";
+    sheet += "QWidget\n{\n";
+    for (const QString &hint : styleHintsOfThisQt())
+        sheet += "    " + hint.toLatin1()
+                 + (hint.endsWith(QLatin1String("-icon")) ? ": url(:/QuorGUIToolkit/Button/Images/Button/Button.png);\n"
+                                                          : ": 0;\n");
+    sheet += "}\n\n";
+    sheet += "QuorGUIToolkit--CPushButton\n{\n    color: #FFFFFF;\n    background-color: #078DF5;\n"
+             "    qproperty-iconSize: 16px 16px;\n}\n\n"
+             "QuorGUIToolkit--CPushButton:hover,\nQuorGUIToolkit--CPushButton:!enabled\n{\n"
+             "    border-image: url(:/QuorGUIToolkit/Button/Images/Button/ButtonHover.png) 4;\n    border-width: 4;\n}\n\n"
+             "QuorGUIToolkit--CCheckBox::indicator:checked\n{\n"
+             "    image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/select_nor.svg);\n}\n\n"
+             "QuorGUIToolkit--CSelectCutNum QLabel#m_pWideLabel\n{\n    padding-left: 5px;\n}\n\n"
+             "QToolTip\n{\n    opacity: 245;\n}\n\n"
+             "/* The two references the host satisfies itself */\n"
+             "QuorGUIToolkit--CPushButton#m_pMoreBtn\n{\n"
+             "    image: url(:/Pendrake/Toolbar/Images/Public/Control/Toolbar/More_nor.svg);\n}\n\n"
+             "QuorGUIToolkit--CPushButton#m_pZoomBtn\n{\n"
+             "    background-image: url(res/Skin/QuorGuiPluginRedStyle/Timeslider/zoom_hover.png);\n}\n\n"
+             "/* Just above 3:1: 3.03:1 */\nQuorGUIToolkit--CPushButton#m_pDimBtn\n{\n"
+             "    background-color: #222222;\n    color: #6C6C6C;\n}\n";
+    return sheet;
 }
 
 // The offsets of a sheet outside its comments where a character can be
@@ -144,46 +220,177 @@ class Lint : public QObject
 {
     Q_OBJECT
 
-    SkinTest::ProgramRun m_broken;
+    // A folder holding one sheet, Sheet.qss, with these bytes.
+    static bool writeSheet(const QTemporaryDir &folder, const QByteArray &bytes)
+    {
+        return folder.isValid() && SkinTest::writeBytes(folder.filePath(QStringLiteral("Sheet.qss")), bytes);
+    }
 
 private slots:
-    void initTestCase()
+    // Each finding the lint can give of a sheet, from a sheet that gives
+    // exactly it: its line, its severity and its whole message. A row's
+    // sheet is clean but for its one fault.
+    void sheetFindings_data()
     {
-        m_broken = lint({QStringLiteral("--sheets"), fixtures(QStringLiteral("broken"))});
-        QVERIFY2(m_broken.standardError.isEmpty(), qPrintable(m_broken.standardError));
+        QTest::addColumn<QByteArray>("sheet");
+        QTest::addColumn<QStringList>("findings");  // whole lines, as printed
+        const auto row = [](const char *name, const QByteArray &sheet, const QString &finding) {
+            QTest::newRow(name) << sheet << QStringList{QStringLiteral("Sheet.qss:") + finding};
+        };
+        // What Qt's scanner and parser make of the text.
+        row("backtick between rules",
+            bytes("QWidget\n{\n    color: #FFFFFF;\n}\n`\nQLabel\n{\n    color: #FFFFFF;\n}\n"),
+            "5: error: Qt's style-sheet scanner has no token for a backtick '`' (U+0060) and stops here: Qt's engine "
+            "reads the sheet as if it ended here, and drops the rest of it and every sheet joined after it");
+        row("control character in a value",
+            bytes("QWidget\n{\n    color: #FFFFFF;\n    background-color: \x1b#202020;\n}\n"),
+            "4: error: Qt's style-sheet scanner has no token for the control character U+001B and stops here: the "
+            "sheet then ends inside the rule on line 1, so Qt's engine drops the whole sheet, and every sheet joined with it");
+        row("NUL in a selector", bytes("QWidget\n{\n    color: #FFFFFF;\n}\n\nQLa\0bel\n{\n    color: #FFFFFF;\n}\n"),
+            "6: error: Qt's style-sheet scanner has no token for NUL (U+0000) and stops here: the sheet then ends "
+            "inside the rule on line 6, so Qt's engine drops the whole sheet, and every sheet joined with it");
+        row("DEL before the first rule", bytes("\x7fQWidget\n{\n    color: #FFFFFF;\n}\n"),
+            "1: error: Qt's style-sheet scanner has no token for DEL (U+007F) and stops here: Qt's engine reads the "
+            "sheet as if it ended here, and drops the rest of it and every sheet joined after it");
+        row("unfinished escape at the end", bytes("QWidget { color: #FFFFFF; }\n\\"),
+            "2: error: Qt's style-sheet scanner cannot finish the token that starts with \"\\\" and stops here: Qt's "
+            "engine reads the sheet as if it ended here, and drops the rest of it and every sheet joined after it");
+        row("missing brace",
+            bytes("QWidget\n{\n    color: #FFFFFF;\n\nQLabel\n{\n    color: #CCCCCC;\n}\n\nQFrame\n{\n    color: #FFFFFF;\n"),
+            "1: error: the rule that starts here is never closed: its '}' is missing; Qt's engine drops the whole sheet");
+        row("a brace too many", bytes("QWidget\n{\n    color: #FFFFFF;\n}\n}\n"),
+            "5: error: unexpected '}'; Qt's engine drops the whole sheet");
+        row("at-rule never closed", bytes("QWidget { color: #FFFFFF; }\n@foo {\n    color: #FFFFFF;\n"),
+            "2: error: '@foo' is never closed by '}'; Qt's engine drops the whole sheet");
+        row("malformed selector", bytes("QWidget[x=]\n{\n    color: #FFFFFF;\n}\n"),
+            "1: error: malformed selector at ']'; Qt's engine drops the whole sheet");
+        row("no block after the selector", bytes("QWidget QLabel ;\n{\n    color: #FFFFFF;\n}\n"),
+            "1: error: '{' expected after the selectors, found ';'; Qt's engine drops the whole sheet");
+        row("missing semicolon", bytes("QWidget\n{\n    color: #FFFFFF;\n    background: #000000\n    border: none;\n}\n"),
+            "5: error: ';' or '}' expected, found ':'; Qt's engine drops the whole sheet");
+        row("declaration without colon", bytes("QWidget\n{\n    color #FFFFFF;\n    background-color: #078DF5;\n}\n"),
+            "3: error: malformed declaration \"color #FFFFFF\": Qt skips it");
+        row("colour Qt cannot read", bytes("QWidget\n{\n    color: #12345G;\n}\n"),
+            "3: error: malformed declaration \"color: #12345G\" (Qt says \"QCssParser::parseHexColor: Unknown color "
+            "name '#12345G'\"): Qt skips it");
+        row("string never closed", bytes("QWidget\n{\n    font-family: \"Sans;\n}\n"),
+            "3: error: malformed declaration \"font-family: \"Sans;\": Qt drops everything from here to the '}' on line 4");
+
+        // What the selectors name.
+        row("misspelled toolkit class", bytes("QuorGUIToolkit--CPushButon:hover\n{\n    color: #CCCCCC;\n}\n"),
+            "1: error: the toolkit has no class QuorGUIToolkit--CPushButon (did you mean QuorGUIToolkit--CPushButton?)");
+        row("toolkit class like none", bytes("QuorGUIToolkit--Xyzzy\n{\n    color: #FFFFFF;\n}\n"),
+            "1: error: the toolkit has no class QuorGUIToolkit--Xyzzy");
+        row("foreign namespace", bytes("Foo--Bar\n{\n    color: #FFFFFF;\n}\n"),
+            "1: error: Foo--Bar names a class of the namespace Foo, which is neither the toolkit's nor Qt's");
+        row("unknown Qt class", bytes("QWidgte\n{\n    color: #FFFFFF;\n}\n"),
+            "1: error: Qt has no widget class QWidgte");
+        row("unknown pseudo-state", bytes("QPushButton:hover\n{\n    color: #FFFFFF;\n}\n\nQPushButton:hovered\n{\n    color: #CCCCCC;\n}\n"),
+            "6: error: Qt knows no pseudo-state :hovered");
+        row("unknown sub-control", bytes("QCheckBox::indicator\n{\n    width: 16px;\n}\n\nQCheckBox::indicater:checked\n{\n    width: 16px;\n}\n"),
+            "6: error: Qt knows no sub-control ::indicater");
+        row("sub-control after a pseudo-state", bytes("QComboBox:hover::drop-down\n{\n    width: 16px;\n}\n"),
+            "1: error: the sub-control ::drop-down comes after a pseudo-state: Qt reads it as an unknown pseudo-state "
+            "and the selector matches nothing");
+        row("sub-control with one colon", bytes("QComboBox:drop-down\n{\n    width: 16px;\n}\n"),
+            "1: warning: :drop-down is a sub-control: Qt reads it as \"::drop-down\"");
+        row("pseudo-state with two colons", bytes("QPushButton::hover\n{\n    color: #FFFFFF;\n}\n"),
+            "1: warning: ::hover is a pseudo-state: Qt reads it as \":hover\"");
+        row("scroll bar's first read as a pseudo-state", bytes("QScrollBar::first\n{\n    width: 16px;\n}\n"),
+            "1: warning: ::first is a pseudo-state: Qt reads it as \":first\"");
+        row("pseudo-state on an ancestor class", bytes("QWidget:hover QLabel\n{\n    color: #FFFFFF;\n}\n"),
+            "1: warning: :hover stands on QWidget, which is not the selector's last part: Qt never tests it");
+        row("pseudo-state on any ancestor", bytes(":hover QLabel\n{\n    color: #FFFFFF;\n}\n"),
+            "1: warning: :hover stands on an ancestor, which is not the selector's last part: Qt never tests it");
+
+        // What the declarations say.
+        row("unknown property", bytes("QWidget\n{\n    color: #FFFFFF;\n    colour: #FFFFFF;\n}\n"),
+            "4: error: Qt's style-sheet engine knows no property colour and skips it");
+#if QT_VERSION < QT_VERSION_CHECK(6, 4, 0)
+        row("style hint of Qt 6.4", bytes("QLineEdit\n{\n    lineedit-clear-button-icon: url(:/QuorGUIToolkit/Button/Images/Button/Button.png);\n}\n"),
+            "3: error: Qt's style-sheet engine knows no property lineedit-clear-button-icon and skips it");
+#endif
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        row("property of Qt 6", bytes("QLabel\n{\n    text-decoration-color: #FFFFFF;\n}\n"),
+            "3: error: Qt's style-sheet engine knows no property text-decoration-color and skips it");
+#endif
+        row("value Qt remarks on", bytes("QWidget\n{\n    color: rgba(1, 2, 3);\n}\n"),
+            "3: error: Qt says \"QCssParser::parseColorValue: Specified color with alpha value but no alpha given: "
+            "'rgba 1, 2, 3'\"");
+        row("rgb with a fourth value",
+            bytes("/* rgb() with a fourth value */\r\nQProgressBar:horizontal\r\n{\r\n    text-align: center;\r\n"
+                  "    border: 1px solid rgb(91, 159, 236);\r\n    background: rgb(255, 255, 255, 150);\r\n}\r\n"),
+            "6: warning: rgb() with a fourth value: Qt says \"QCssParser::parseColorValue: Specified color without "
+            "alpha value but alpha given: 'rgb 255, 255, 255, 150'\" and "
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+            "drops the declaration (rgba() gives the colour its alpha)"
+#else
+            "takes the fourth value as the alpha (rgba() says so without the remark)"
+#endif
+        );
+        row("unknown qproperty",
+            bytes("QuorGUIToolkit--CPushButton\n{\n    qproperty-iconSize: 16px 16px;\n"
+                  "    qproperty-m_pmNothing: url(:/QuorGUIToolkit/Button/Images/Button/Button.png);\n}\n"),
+            "4: error: QuorGUIToolkit--CPushButton has no property m_pmNothing for qproperty-m_pmNothing");
+        row("read-only qproperty", bytes("QWidget\n{\n    qproperty-minimized: 1;\n}\n"),
+            "3: error: the property minimized of QWidget is read-only");
+        row("qproperty not designable", bytes("QPushButton\n{\n    qproperty-down: 1;\n}\n"),
+            "3: error: the property down of QPushButton is not designable, so Qt does not set it");
+        row("qproperty Qt never sets", bytes("QPushButton:hover\n{\n    qproperty-flat: 1;\n}\n"),
+            "3: warning: qproperty-flat stands in a rule whose selectors all have a pseudo-state or sub-control: Qt never sets it");
+        // Just below 3:1; everythingQtReads() holds #6C6C6C just above it.
+        row("contrast just below 3:1", bytes("QLabel\n{\n    background: #222222;\n    color: #6B6B6B;\n}\n"),
+            "4: warning: text #6B6B6B on #222222 has a contrast ratio of 2.99:1, below 3:1");
+        row("selected text below 3:1", bytes("QListView\n{\n    selection-color: #666666;\n    selection-background-color: #222222;\n}\n"),
+            "3: warning: selected text #666666 on #222222 has a contrast ratio of 2.77:1, below 3:1");
+
+        // What the urls name.
+        row("unresolved url",
+            bytes("QPushButton\n{\n    border-image: url(:/QuorGUIToolkit/Button/Images/Button/ButtonMissing.png) 4;\n"
+                  "    border-width: 4;\n}\n"),
+            "3: error: :/QuorGUIToolkit/Button/Images/Button/ButtonMissing.png resolves in neither collection");
+        row("misspelled family", bytes("QPushButton\n{\n    image: url(:/QuorGUIToolkit/Gauge/Images/Gauge/Needle.png);\n}\n"),
+            "3: error: :/QuorGUIToolkit/Gauge/Images/Gauge/Needle.png resolves in neither collection: the skin has no "
+            "family :/QuorGUIToolkit/Gauge");
+        row("file path", bytes("QWidget\n{\n    image: url(Images/Button/Button.png);\n}\n"),
+            "3: error: Images/Button/Button.png is a file path, which Qt resolves against the host's working directory; "
+            "no collection serves it");
+        row("resource of Qt's own", bytes("QWidget\n{\n    image: url(:/qt-project.org/styles/commonstyle/images/up-16.png);\n}\n"),
+            "3: error: :/qt-project.org/styles/commonstyle/images/up-16.png resolves outside the skin's collections");
+        row("known gap", bytes("QTabBar::tab\n{\n    image: url(:/QuorGUIToolkit/Tab/Images/Tab/TabUnselected.png);\n}\n"),
+            "3: warning: :/QuorGUIToolkit/Tab/Images/Tab/TabUnselected.png resolves nowhere: the tab view's "
+            "unselected-tab picture, which no collection holds; the property gets a null pixmap");
     }
 
-    void findings_data()
+    void sheetFindings()
     {
-        QTest::addColumn<QString>("location");  // "Sheet.qss:LINE: severity"
-        QTest::addColumn<QString>("says");
-        for (const ExpectedFinding &finding : brokenFixtureFindings())
-            QTest::newRow(finding.row) << QString::fromLatin1(finding.location) << QString::fromUtf8(finding.says);
+        QFETCH(QByteArray, sheet);
+        QFETCH(QStringList, findings);
+        QTemporaryDir folder;
+        QVERIFY(writeSheet(folder, sheet));
+        const SkinTest::ProgramRun run = lint({QStringLiteral("--sheets"), folder.path()});
+        QVERIFY2(run.standardError.isEmpty(), qPrintable(run.standardError));
+        const QStringList found = findingLines(run);
+        QVERIFY2(found == findings, qPrintable(QStringLiteral("found:\n%1\nexpected:\n%2")
+                                                   .arg(found.join(QLatin1Char('\n')), findings.join(QLatin1Char('\n')))));
+        const int errors = findings.filter(QStringLiteral(": error: ")).size();
+        const int warnings = findings.size() - errors;
+        QCOMPARE(summaryLine(run), QStringLiteral("%1 error%2, %3 warning%4 in 1 sheet")
+                                       .arg(errors).arg(errors == 1 ? "" : "s").arg(warnings).arg(warnings == 1 ? "" : "s"));
+        // A warning alone passes; an error fails.
+        QCOMPARE(run.exitCode, errors > 0 ? 1 : 0);
     }
 
-    void findings()
+    // Every sub-control, pseudo-state and style hint Qt reads, and every
+    // kind of reference the skin makes, written right: nothing to report.
+    void everythingQtReadsIsClean()
     {
-        QFETCH(QString, location);
-        QFETCH(QString, says);
-        const QStringList lines = findingLines(m_broken);
-        const QStringList found = lines.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(location + QStringLiteral(": "))));
-        QVERIFY2(found.size() == 1, qPrintable(QStringLiteral("%1 reported %2 times in:\n%3")
-                                                   .arg(location).arg(found.size()).arg(lines.join(QLatin1Char('\n')))));
-        QVERIFY2(found.first().contains(says), qPrintable(found.first()));
-    }
-
-    // One finding per fixture, no more: the clean rules around each fault
-    // raise nothing.
-    void nothingElseInTheFixtures()
-    {
-        int errors = 0, warnings = 0;
-        for (const ExpectedFinding &finding : brokenFixtureFindings())
-            (QByteArray(finding.location).endsWith(": error") ? errors : warnings) += 1;
-        const int sheets = QDir(fixtures(QStringLiteral("broken"))).entryList({QStringLiteral("*.qss")}, QDir::Files).size();
-        QCOMPARE(findingLines(m_broken).size(), brokenFixtureFindings().size());
-        QCOMPARE(summaryLine(m_broken), QStringLiteral("%1 errors, %2 warning%3 in %4 sheets")
-                                            .arg(errors).arg(warnings).arg(warnings == 1 ? "" : "s").arg(sheets));
-        QCOMPARE(m_broken.exitCode, 1);
+        QTemporaryDir folder;
+        QVERIFY(writeSheet(folder, everythingQtReads()));
+        const SkinTest::ProgramRun run = lint({QStringLiteral("--sheets"), folder.path()});
+        QVERIFY2(run.standardOutput == QStringLiteral("0 errors, 0 warnings in 1 sheet\n"),
+                 qPrintable(run.standardOutput + run.standardError));
+        QCOMPARE(run.exitCode, 0);
     }
 
     // A character Qt's scanner has no token for, planted in every sheet of
@@ -414,29 +621,66 @@ private slots:
         QVERIFY2(run.standardOutput.isEmpty(), qPrintable(run.standardOutput));
     }
 
+    // Each finding the lint gives of the collections against the
+    // inventory, from the skin's own sheets and list with one edit: the
+    // finding whole, at the line of the inventory it names.
     void collectionFindings_data()
     {
-        QTest::addColumn<QString>("file");      // below the repository: the one copied and edited
+        QTest::addColumn<QString>("file");     // below the repository: the one copied and edited
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::addColumn<QString>("finding");   // "severity: message" as the lint prints it
-        QTest::newRow("image size")
-            << "inventory/Resources.tsv" << "Images/Button/Button.png\tpng-rgba8\t87x27"
-            << "Images/Button/Button.png\tpng-rgba8\t88x27" << "error: Images/Button/Button.png: is 87x27, its line says 88x27";
+        QTest::addColumn<QString>("lineOf");   // the resource whose inventory line the finding names; "" none
+        QTest::addColumn<QString>("finding");  // "severity: message" as the lint prints it
+        QTest::addColumn<QString>("twinFinding");  // what a high-density build says besides, of the whole file
+        const QString button = QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/Button.png");
+        const QString buttonLine = button + QStringLiteral("\tImages/Button/Button.png\tpng-rgba8\t87x27\t-\trecipe\thost\n");
+        const QString hover = QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/ButtonHover.png");
+        const QString calendar = QStringLiteral(":/QuorGUIToolkit/Calendar/Images/Calendar/CalendarNextMonth.svg");
+        const QString inventory = QStringLiteral("inventory/Resources.tsv");
+        QTest::newRow("image width") << inventory << "Images/Button/Button.png\tpng-rgba8\t87x27"
+                                     << "Images/Button/Button.png\tpng-rgba8\t88x27" << button
+                                     << "error: Images/Button/Button.png: is 87x27, its line says 88x27"
+                                     << "error: Images/Button/Button@2x.png: is 174x54, its line says 176x54";
+        QTest::newRow("image height") << inventory << "Images/Button/Button.png\tpng-rgba8\t87x27"
+                                      << "Images/Button/Button.png\tpng-rgba8\t87x28" << button
+                                      << "error: Images/Button/Button.png: is 87x27, its line says 87x28"
+                                      << "error: Images/Button/Button@2x.png: is 174x54, its line says 174x56";
+        QTest::newRow("PNG listed as SVG") << inventory << "Images/Button/Button.png\tpng-rgba8\t87x27\t-"
+                                           << "Images/Button/Button.png\tsvg\t87x27\t0 0 87 27" << button
+                                           << "error: Images/Button/Button.png: does not load as SVG"
+                                           << "error: the built collections serve :/QuorGUIToolkit/Button/Images/Button/Button@2x.png, which has no line";
+        QTest::newRow("SVG listed as PNG") << inventory << "Images/Calendar/CalendarNextMonth.svg\tsvg\t24x24\t0 0 24 24"
+                                           << "Images/Calendar/CalendarNextMonth.svg\tpng-rgba8\t24x24\t-" << calendar
+                                           << "error: Images/Calendar/CalendarNextMonth.svg: is not a PNG file" << "";
+        QTest::newRow("listed, not served")
+            << inventory << buttonLine << buttonLine + QString(buttonLine).replace(QStringLiteral("Button.png"), QStringLiteral("ButtonGone.png"))
+            << ":/QuorGUIToolkit/Button/Images/Button/ButtonGone.png"
+            << "error: :/QuorGUIToolkit/Button/Images/Button/ButtonGone.png is listed but the built collections do not serve it"
+            << "error: :/QuorGUIToolkit/Button/Images/Button/ButtonGone@2x.png, the @2x twin of a listed PNG, is not served beside the others";
+        QTest::newRow("served, no line") << inventory << buttonLine << QString() << QString()
+                                         << "error: the built collections serve " + button + ", which has no line"
+                                         << "error: the built collections serve :/QuorGUIToolkit/Button/Images/Button/Button@2x.png, which has no line";
         QTest::newRow("unused image")
             << "Qss/QuorGUIToolkit/Bar.qss" << "Toolbar/Images/Toolbar/ToolBtnHover.png"
-            << "Button/Images/Button/ButtonHover.png"
-            << "warning: Images/Toolbar/ToolBtnHover.png: no sheet names it and its line does not say the host loads it";
+            << "Button/Images/Button/ButtonHover.png" << ":/QuorGUIToolkit/Toolbar/Images/Toolbar/ToolBtnHover.png"
+            << "warning: Images/Toolbar/ToolBtnHover.png: no sheet names it and its line does not say the host loads it" << "";
+        QTest::newRow("said to be named by a sheet") << inventory << buttonLine
+                                                     << QString(buttonLine).replace(QStringLiteral("\thost\n"), QStringLiteral("\tsheet+host\n"))
+                                                     << button << "warning: Images/Button/Button.png: its line says a sheet names it, but none does" << "";
+        QTest::newRow("named, said to be the host's")
+            << inventory << hover + QStringLiteral("\tImages/Button/ButtonHover.png\tpng-rgba8\t87x27\t-\trecipe\tsheet\n")
+            << hover + QStringLiteral("\tImages/Button/ButtonHover.png\tpng-rgba8\t87x27\t-\trecipe\thost\n") << hover
+            << "warning: Images/Button/ButtonHover.png: a sheet names it, but its line's used-by says only \"host\"" << "";
     }
 
-    // The checks of the collections against the inventory: the skin's own
-    // sheets and list, one of them copied and changed.
     void collectionFindings()
     {
         QFETCH(QString, file);
         QFETCH(QString, from);
         QFETCH(QString, to);
+        QFETCH(QString, lineOf);
         QFETCH(QString, finding);
+        QFETCH(QString, twinFinding);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QDir sheets(SkinTest::sourceDir() + QStringLiteral("/Qss/QuorGUIToolkit"));
@@ -447,41 +691,34 @@ private slots:
         const QStringList arguments = {QStringLiteral("--sheets"), folder.path(), QStringLiteral("--inventory"), inventory};
         const QStringList before = findingLines(lint(arguments));
         const QString changed = file.startsWith(QLatin1String("inventory/")) ? inventory : folder.filePath(QFileInfo(file).fileName());
-        QFile edited(changed);
-        QVERIFY(edited.open(QIODevice::ReadOnly));
-        QByteArray text = edited.readAll();
-        edited.close();
+        QByteArray text = SkinTest::readBytes(changed);
         QVERIFY2(text.count(from.toUtf8()) == 1, qPrintable(from));
         text.replace(from.toUtf8(), to.toUtf8());
-        QVERIFY(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        edited.write(text);
-        edited.close();
+        QVERIFY(SkinTest::writeBytes(changed, text));
 
-        // Exactly one finding more than the skin's own.
+        // Where the finding stands: the edited inventory's line of the
+        // resource, or the file alone.
+        QString location = QDir(SkinTest::sourceDir()).relativeFilePath(inventory);
+        if (!lineOf.isEmpty()) {
+            const QStringList lines = QString::fromUtf8(SkinTest::readBytes(inventory)).split(QLatin1Char('\n'));
+            const QStringList matching = lines.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(lineOf + QLatin1Char('\t'))));
+            QCOMPARE(matching.size(), 1);
+            location += QStringLiteral(":%1").arg(lines.indexOf(matching.first()) + 1);
+        }
+        QStringList expected{location + QStringLiteral(": ") + finding};
+        if (CORVETH_HIGH_DENSITY && !twinFinding.isEmpty())
+            expected.append(QDir(SkinTest::sourceDir()).relativeFilePath(inventory) + QStringLiteral(": ") + twinFinding);
+        expected.sort();
+
+        // Exactly the expected findings more than the skin's own, whole.
         const SkinTest::ProgramRun run = lint(arguments);
         QStringList added = findingLines(run);
         for (const QString &line : before)
             added.removeOne(line);
-        QVERIFY2(added.size() == 1 && added.first().contains(QStringLiteral(": ") + finding),
-                 qPrintable(QStringLiteral("expected one new \"%1\", found:\n%2%3").arg(finding, added.join(QLatin1Char('\n')), run.standardError)));
-    }
-
-    void cleanSheetExitsZero()
-    {
-        const SkinTest::ProgramRun run = lint({QStringLiteral("--sheets"), fixtures(QStringLiteral("clean"))});
-        QCOMPARE(run.standardOutput, QStringLiteral("0 errors, 0 warnings in 1 sheet\n"));
-        QCOMPARE(run.exitCode, 0);
-    }
-
-    // The rgb() form is worth a warning, not a failure.
-    void warningAloneExitsZero()
-    {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        QVERIFY(QFile::copy(fixtures(QStringLiteral("broken/ProgressBar.qss")), folder.filePath(QStringLiteral("ProgressBar.qss"))));
-        const SkinTest::ProgramRun run = lint({QStringLiteral("--sheets"), folder.path()});
-        QCOMPARE(summaryLine(run), QStringLiteral("0 errors, 1 warning in 1 sheet"));
-        QCOMPARE(run.exitCode, 0);
+        added.sort();
+        QVERIFY2(added == expected, qPrintable(QStringLiteral("expected as new\n%1\nfound:\n%2%3")
+                                                   .arg(expected.join(QLatin1Char('\n')), added.join(QLatin1Char('\n')), run.standardError)));
+        QCOMPARE(run.exitCode, finding.startsWith(QLatin1String("error: ")) ? 1 : 0);
     }
 
     // The built skin: its sheets, the images they name, the collections

@@ -2,6 +2,8 @@
 // icon, tool tips, tool labels and the menu bar, rendered under the skin.
 
 #include "QuorGUIToolkit.h"
+#include "SheetRules.h"
+#include "SkinHost.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
 
@@ -134,11 +136,51 @@ QWidget *shownToolTip()
 
 } // namespace
 
+// Menu.qss rule by rule, as its table gives it: "selector, selector |
+// property: value; ...", one rule a line (18 rules).
+const char *const menuSheetRules = R"rules(
+QuorGUIToolkit--CMenu, QuorGUIToolkit--CMenu QMenu, QuorGUIToolkit--CLineEdit QMenu, QuorGUIToolkit--CTextEdit QMenu, QuorGUIToolkit--CScrollBar QMenu | opacity: 245; background: #191C1F; border: 1px solid #4D4D4D; border-radius: 2px; min-width: 180px; padding: 4px
+QuorGUIToolkit--CMenu::item, QuorGUIToolkit--CMenu QMenu::item, QuorGUIToolkit--CLineEdit QMenu::item, QuorGUIToolkit--CTextEdit QMenu::item, QuorGUIToolkit--CScrollBar QMenu::item | background-color: transparent; font-family: Microsoft YaHei; font-size: 12px; color: #E6E6E6; min-width: 172px; height: 20px; padding: 6px 10px 6px 20px
+QuorGUIToolkit--CMenu::item:selected, QuorGUIToolkit--CMenu QMenu::item:selected, QuorGUIToolkit--CLineEdit QMenu::item:selected, QuorGUIToolkit--CTextEdit QMenu::item:selected, QuorGUIToolkit--CScrollBar QMenu::item:selected | background: rgba(255,255,255,0.16); border-radius: 1px
+QuorGUIToolkit--CMenu::item:disabled, QuorGUIToolkit--CMenu QMenu::item:disabled, QuorGUIToolkit--CLineEdit QMenu::item:disabled, QuorGUIToolkit--CTextEdit QMenu::item:disabled, QuorGUIToolkit--CScrollBar QMenu::item:disabled | color: grey
+QuorGUIToolkit--CMenu::separator, QuorGUIToolkit--CMenu QMenu::separator, QuorGUIToolkit--CLineEdit QMenu::separator, QuorGUIToolkit--CTextEdit QMenu::separator, QuorGUIToolkit--CScrollBar QMenu::separator | height: 1px; background: rgba(255,255,255,0.2)
+QuorGUIToolkit--CMenu::right-arrow, QuorGUIToolkit--CMenu QMenu::right-arrow, QuorGUIToolkit--CLineEdit QMenu::right-arrow, QuorGUIToolkit--CTextEdit QMenu::right-arrow, QuorGUIToolkit--CScrollBar QMenu::right-arrow | image: url(:/QuorGUIToolkit/Icon/Images/Icon/Expand.svg); width: 24px; height: 24px; margin-right: 21px
+QuorGUIToolkit--CMenu::indicator:exclusive:checked, QuorGUIToolkit--CMenu QMenu::indicator:exclusive:checked, QuorGUIToolkit--CLineEdit QMenu::indicator:exclusive:checked, QuorGUIToolkit--CTextEdit QMenu::indicator:exclusive:checked, QuorGUIToolkit--CScrollBar QMenu::indicator:exclusive:checked | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/select_nor.svg); width: 21px; height: 21px
+QToolTip | border: none; border-image: url(:/QuorGUIToolkit/Button/Images/Button/ButtonHover.png) 4; padding: 2.375px; border-radius: 1px; font-size: 12px; color: #FFFFFF
+QuorGUIToolkit--CToolLabel | border-image: url(:/QuorGUIToolkit/Button/Images/Button/ButtonHover.png) 4; color: #F5252C
+QuorGUIToolkit--CMenuBar | color: rgb(255,255,255); background-color: transparent; padding-top: 5px
+QuorGUIToolkit--CMenuBar::item:selected | background: #a8a8a8
+QuorGUIToolkit--CMenuBar::item:pressed | background: #888888
+QuorGUIToolkit--CMenuBar::item | padding: 2px 8px; border-radius: 2px
+QuorGUIToolkit--CAction::item:checked | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/CheckBoxChecked.png)
+QuorGUIToolkit--CAction::item:unchecked | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/CheckBoxUncheck.png)
+QuorGUIToolkit--CAction::item:unchecked:hover | image: url(:/QuorGUIToolkit/CheckBox/Images/CheckBox/CheckBoxUncheckHover.png)
+QWidget#CActionwithRightIcon QPushButton#m_pBtnIcon | border: none; background-color: transparent
+QWidget#CActionwithRightIcon:hover | background-color: rgba(255,255,255,0.16)
+)rules";
+
 class Menus : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Each sheet holds the rules of its table in their order (a font
+    // family's own quotation marks aside, as the tables drop them).
+    void sheetRulesAsTabled_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("Menu.qss") << QStringLiteral("Menu.qss") << QString::fromLatin1(menuSheetRules);
+    }
+
+    void sheetRulesAsTabled()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, table);
+        SKIN_COMPARE_RULES(SkinTest::withFontFamiliesUnquoted(SkinTest::sheetRules(SkinHost::readSheet(sheet))),
+                           SkinTest::ruleTable(table));
+    }
+
     void initTestCase()
     {
         SkinTest::applySkin();

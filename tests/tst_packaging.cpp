@@ -10,6 +10,7 @@
 #include "SkinTestSupport.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QPluginLoader>
 #include <QRegularExpression>
@@ -56,6 +57,19 @@ const int otherQtMajor = QT_VERSION_MAJOR == 5 ? 6 : 5;
 
 // Debian's name for the Qt Core library package of each major version.
 const char *const qtCorePackages[] = {nullptr, nullptr, nullptr, nullptr, nullptr, "libqt5core5a", "libqt6core6"};
+
+// The Qt packages each of the two packages names, by field, for the Qt the
+// build uses: Debian's package names of Qt 5 and of Qt 6.
+struct QtDependency
+{
+    const char *package;  // "corveth-skin" or "corveth-skin-dev"
+    const char *field;    // "Depends", "Recommends"
+    const char *qtPackage;
+};
+const QtDependency qtDependencies[][3] = {
+    {{"", "Depends", "libqt5core5a"}, {"", "Recommends", "libqt5svg5"}, {"-dev", "Depends", "qtbase5-dev"}},
+    {{"", "Depends", "libqt6core6"}, {"", "Recommends", "libqt6svg6"}, {"-dev", "Depends", "qt6-base-dev"}},
+};
 
 QStringList cacheEntryNames(const QString &cacheFile)
 {
@@ -435,6 +449,32 @@ private slots:
         const QVersionNumber least = QVersionNumber::fromString(qtCore.mid(4));
         QVERIFY2(least >= QVersionNumber(QT_VERSION_MAJOR, QT_VERSION_MINOR), qPrintable(qtCore));
         QCOMPARE(dependencies(developmentDeb).value(QStringLiteral(CORVETH_PACKAGE_NAME)), QStringLiteral("(= %1)").arg(version));
+
+        // The Qt packages of each field are exactly those of the build's Qt;
+        // the development files ask for at least its minor version.
+        const QString leastHere = QStringLiteral("(>= %1.%2)").arg(QT_VERSION_MAJOR).arg(QT_VERSION_MINOR);
+        for (const QString &deb : {runtimeDeb, developmentDeb}) {
+            const bool isDevelopment = deb == developmentDeb;
+            for (const char *name : {"Depends", "Recommends"}) {
+                QStringList expected, found;
+                for (const QtDependency &dependency : qtDependencies[QT_VERSION_MAJOR - 5])
+                    if (qstrcmp(dependency.field, name) == 0 && (qstrlen(dependency.package) > 0) == isDevelopment)
+                        expected.append(QLatin1String(dependency.qtPackage));
+                for (const QString &item : field(deb, name).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                    const QString package = item.trimmed().section(QLatin1Char(' '), 0, 0);
+                    if (package.contains(QLatin1String("qt"), Qt::CaseInsensitive))
+                        found.append(package);
+                    // Qt Core's version is dpkg-shlibdeps's (checked above).
+                    if (isDevelopment && found.endsWith(package))
+                        QVERIFY2(item.trimmed().mid(package.size()).trimmed() == leastHere,
+                                 qPrintable(QStringLiteral("%1 %2: %3, not %4").arg(QFileInfo(deb).fileName(), QLatin1String(name), item.trimmed(), leastHere)));
+                }
+                QVERIFY2(found == expected, qPrintable(QStringLiteral("%1 %2 names the Qt packages [%3], not [%4] of Qt %5")
+                                                           .arg(QFileInfo(deb).fileName(), QLatin1String(name), found.join(QStringLiteral(", ")),
+                                                                expected.join(QStringLiteral(", ")))
+                                                           .arg(QT_VERSION_MAJOR)));
+            }
+        }
 
         const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
         if (lintian.isEmpty()) {

@@ -10,6 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSet>
 #include <QMetaEnum>
 #include <QPluginLoader>
 #include <QRegularExpression>
@@ -54,6 +57,83 @@ RoleColours hostPaletteRoles()
     return set;
 }
 
+// The README and every guide of docs/, by their names below the repository.
+QMap<QString, QString> documents()
+{
+    QMap<QString, QString> texts;
+    texts.insert(QStringLiteral("README.md"), document(QStringLiteral("README.md")));
+    const QDir docs(SkinTest::sourceDir() + QStringLiteral("/docs"));
+    for (const QString &name : docs.entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name)) {
+        QFile file(docs.filePath(name));
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+            texts.insert(QStringLiteral("docs/") + name, QString::fromUtf8(file.readAll()));
+    }
+    return texts;
+}
+
+// The options a text names: "--qt", "--runs", ...
+QSet<QString> optionsIn(const QString &text)
+{
+    static const QRegularExpression option(QStringLiteral("(?<![\\w-])--[a-z][a-z0-9-]*"));
+    QSet<QString> options;
+    for (auto it = option.globalMatch(text); it.hasNext();)
+        options.insert(it.next().captured());
+    return options;
+}
+
+// What `program --help` lists.
+QSet<QString> helpOptions(const QString &program)
+{
+    const SkinTest::ProgramRun run = SkinTest::runProgram(program, {QStringLiteral("--help")}, 60000);
+    return optionsIn(run.standardOutput + run.standardError);
+}
+
+// The options a script takes: those its usage lines and opening comment
+// list, and, for a script that runs one of the tools, those the tool's
+// --help lists.
+QSet<QString> scriptOptions(const QString &script)
+{
+    QFile file(SkinTest::sourceDir() + QStringLiteral("/scripts/") + script);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QSet<QString> options{QStringLiteral("--help")};
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1Char('#')) || line.contains(QLatin1String("usage")))
+            options.unite(optionsIn(line));
+    static const QMap<QString, QString> tools = {
+        {QStringLiteral("lint"), QStringLiteral(CORVETH_LINT)},
+        {QStringLiteral("bench"), QStringLiteral(CORVETH_BENCH)},
+        {QStringLiteral("gallery"), QStringLiteral(CORVETH_GALLERY)},
+        {QStringLiteral("artwork"), QStringLiteral(CORVETH_ARTWORK_TOOL)},
+    };
+    if (tools.contains(script))
+        options.unite(helpOptions(tools.value(script)));
+    return options;
+}
+
+// The entries of the repository that `pattern` names, "<name>" and "*"
+// standing for any one name.
+bool repositoryHas(const QString &pattern)
+{
+    static const QRegularExpression placeholder(QStringLiteral("<[^>/]+>"));
+    QString glob = pattern;
+    glob.replace(placeholder, QStringLiteral("*"));
+    const bool folder = glob.endsWith(QLatin1Char('/'));
+    QStringList found{SkinTest::sourceDir()};
+    const QStringList parts = glob.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (int i = 0; i < parts.size(); ++i) {
+        QStringList next;
+        const bool last = i == parts.size() - 1;
+        const QDir::Filters filters = last && !folder ? QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                                      : QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden;
+        for (const QString &at : found)
+            for (const QString &name : QDir(at).entryList({parts.at(i)}, filters))
+                next.append(at + QLatin1Char('/') + name);
+        found = next;
+    }
+    return !found.isEmpty();
+}
+
 } // namespace
 
 class Readme : public QObject
@@ -68,9 +148,66 @@ private slots:
     {
         m_hostGuide = document(QStringLiteral("docs/host-guide.md"));
         QVERIFY(!m_hostGuide.isEmpty());
-        m_documents = document(QStringLiteral("README.md"));
-        for (const QString &guide : QDir(SkinTest::sourceDir() + QStringLiteral("/docs")).entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name))
-            m_documents += document(QStringLiteral("docs/") + guide);
+        for (const QString &text : documents())
+            m_documents += text;
+    }
+
+    // Every scripts/ command the README and the guides name is a script of
+    // the repository, and every option given with it is one it takes.
+    void commandsExistWithTheirOptions()
+    {
+        static const QRegularExpression command(QStringLiteral("(?<![\\w/.-])scripts/([A-Za-z][A-Za-z0-9_-]*)([^`#\\n]*)"));
+        QStringList faults;
+        QMap<QString, QSet<QString>> taken;
+        int commands = 0;
+        const QMap<QString, QString> texts = documents();
+        for (auto document = texts.cbegin(); document != texts.cend(); ++document) {
+            for (auto it = command.globalMatch(document.value()); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                const QString where = QStringLiteral("%1:%2").arg(document.key()).arg(document.value().left(match.capturedStart()).count(QLatin1Char('\n')) + 1);
+                const QString script = match.captured(1);
+                const QFileInfo file(SkinTest::sourceDir() + QStringLiteral("/scripts/") + script);
+                ++commands;
+                if (!file.isFile() || !file.isExecutable()) {
+                    faults.append(QStringLiteral("%1 names scripts/%2, which is no script of the repository").arg(where, script));
+                    continue;
+                }
+                if (!taken.contains(script))
+                    taken.insert(script, scriptOptions(script));
+                for (const QString &option : optionsIn(match.captured(2)))
+                    if (!taken.value(script).contains(option))
+                        faults.append(QStringLiteral("%1 gives scripts/%2 the option %3, which neither its usage nor its tool's --help lists")
+                                          .arg(where, script, option));
+            }
+        }
+        QVERIFY2(commands > 10, qPrintable(QString::number(commands)));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Every path of the repository that the README and the guides name in
+    // code spans exists ("<family>" and "*" standing for any name).
+    void repositoryPathsExist()
+    {
+        QStringList roots;
+        for (const QString &name : QDir(SkinTest::sourceDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+            if (!name.startsWith(QLatin1String("build")) && name != QLatin1String(".git"))
+                roots.append(QRegularExpression::escape(name));
+        const QRegularExpression span(QStringLiteral("`((?:%1)(?:/[^`\\s]*)?)[^`]*`").arg(roots.join(QLatin1Char('|'))));
+        QStringList faults;
+        int paths = 0;
+        const QMap<QString, QString> texts = documents();
+        for (auto document = texts.cbegin(); document != texts.cend(); ++document) {
+            for (auto it = span.globalMatch(document.value()); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                const QString path = match.captured(1);
+                ++paths;
+                if (!repositoryHas(path))
+                    faults.append(QStringLiteral("%1:%2 names %3, which the repository does not hold")
+                                      .arg(document.key()).arg(document.value().left(match.capturedStart()).count(QLatin1Char('\n')) + 1).arg(path));
+            }
+        }
+        QVERIFY2(paths > 20, qPrintable(QString::number(paths)));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // The guide's list is the lines that are one sheet path each.

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QPluginLoader>
 #include <QResource>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -32,6 +33,47 @@ static std::vector<std::pair<std::string, int>> &registeredFormatVersions()
     return registrations;
 }
 
+// The skin's registrations and unregistrations in the order they happen:
+// "register images", "register sheets", ... Which collection a call
+// registered is told by what resolves once it returns; an unregistration
+// names the collection its tree pointer registered.
+static std::vector<std::string> &skinCollectionEvents()
+{
+    static std::vector<std::string> events;
+    return events;
+}
+
+static void noteCollection(bool registering, const char *library, const unsigned char *tree)
+{
+    static std::vector<std::pair<const unsigned char *, std::string>> collections;
+    const QString skin = QFileInfo(SkinTest::pluginFile()).canonicalFilePath();
+    if (skin.isEmpty() || QFileInfo(QString::fromLocal8Bit(library)).canonicalFilePath() != skin)
+        return;
+    std::string name;
+    if (registering) {
+        // What this registration added to what resolved before it.
+        const bool sheets = QFileInfo::exists(QStringLiteral(":/QuorGUIToolKit/Qss/Qss/QuorGUIToolkit/Widget.qss"));
+        const bool images = QFileInfo::exists(QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/Button.png"));
+        bool sheetsBefore = false, imagesBefore = false;
+        for (const auto &known : collections) {
+            sheetsBefore = sheetsBefore || known.second == "sheets";
+            imagesBefore = imagesBefore || known.second == "images";
+        }
+        name = sheets && !sheetsBefore && !(images && !imagesBefore) ? "sheets"
+               : images && !imagesBefore && !(sheets && !sheetsBefore) ? "images" : "unknown";
+        collections.emplace_back(tree, name);
+    } else {
+        name = "unknown";
+        for (auto it = collections.begin(); it != collections.end(); ++it)
+            if (it->first == tree) {
+                name = it->second;
+                collections.erase(it);
+                break;
+            }
+    }
+    skinCollectionEvents().push_back((registering ? "register " : "unregister ") + name);
+}
+
 bool qRegisterResourceData(int version, const unsigned char *tree, const unsigned char *names,
                            const unsigned char *data)
 {
@@ -41,7 +83,22 @@ bool qRegisterResourceData(int version, const unsigned char *tree, const unsigne
     using Register = bool (*)(int, const unsigned char *, const unsigned char *, const unsigned char *);
     static const auto qtCoreRegister =
         reinterpret_cast<Register>(dlsym(RTLD_NEXT, "_Z21qRegisterResourceDataiPKhS0_S0_"));
-    return qtCoreRegister && qtCoreRegister(version, tree, names, data);
+    const bool registered = qtCoreRegister && qtCoreRegister(version, tree, names, data);
+    noteCollection(true, caller.dli_fname ? caller.dli_fname : "", tree);
+    return registered;
+}
+
+bool qUnregisterResourceData(int version, const unsigned char *tree, const unsigned char *names,
+                             const unsigned char *data)
+{
+    Dl_info caller{};
+    dladdr(__builtin_return_address(0), &caller);
+    using Unregister = bool (*)(int, const unsigned char *, const unsigned char *, const unsigned char *);
+    static const auto qtCoreUnregister =
+        reinterpret_cast<Unregister>(dlsym(RTLD_NEXT, "_Z23qUnregisterResourceDataiPKhS0_S0_"));
+    const bool unregistered = qtCoreUnregister && qtCoreUnregister(version, tree, names, data);
+    noteCollection(false, caller.dli_fname ? caller.dli_fname : "", tree);
+    return unregistered;
 }
 
 namespace {
@@ -133,8 +190,29 @@ class Resources : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
+    // The image collection registers before the sheets that name its
+    // pictures, and unregisters after them, at the library's unload. Run
+    // first, with a loader of its own that unloads the library, before the
+    // host of the other cases loads it for the rest of the run.
+    void registersImagesThenSheets()
     {
+        skinCollectionEvents().clear();
+        {
+            QPluginLoader loader(SkinTest::pluginFile());
+            loader.setLoadHints(QLibrary::LoadHints());  // really unmap at unload
+            QVERIFY2(loader.load(), qPrintable(loader.errorString()));
+            QVERIFY(loader.unload());
+        }
+        QStringList events;
+        for (const std::string &event : skinCollectionEvents())
+            events.append(QString::fromStdString(event));
+        const QStringList expected = {QStringLiteral("register images"), QStringLiteral("register sheets"),
+                                      QStringLiteral("unregister sheets"), QStringLiteral("unregister images")};
+        QVERIFY2(events == expected, qPrintable(QStringLiteral("%1 did: %2; expected: %3 (the collections' order in "
+                                                               "plugin/CMakeLists.txt)")
+                                                    .arg(SkinTest::pluginFile(), events.join(QStringLiteral(", ")),
+                                                         expected.join(QStringLiteral(", ")))));
+        registeredFormatVersions().clear();  // formatVersion() reads the host's load
         SkinTest::host();
     }
 

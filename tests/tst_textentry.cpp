@@ -3,6 +3,8 @@
 // status-bearing fields take from their status.
 
 #include "QuorGUIToolkit.h"
+#include "SheetRules.h"
+#include "SkinHost.h"
 #include "SkinTestSupport.h"
 #include "WidgetStates.h"
 
@@ -80,11 +82,50 @@ void setStatus(QWidget *field, const char *property, const QString &status)
 
 } // namespace
 
+// Edit.qss rule by rule, as its table gives it: "selector, selector |
+// property: value; ...", one rule a line (17 rules).
+const char *const editSheetRules = R"rules(
+QuorGUIToolkit--CLineEdit | font: 12px Microsoft YaHei; padding: 0 8px; color: #E6E6E6; background-color: #272A2E; border: 1px solid #272A2E; border-radius: 2px
+QuorGUIToolkit--CLineEdit:hover | background-color: #24272B; border: 1px solid #B3B3B3
+QuorGUIToolkit--CLineEdit:focus | background-color: #24272B; border: 1px solid #B3B3B3; color: #ffffff
+QuorGUIToolkit--CLineEdit:disabled | color: #999999; background-color: #43464A; border: 1px solid #43464A
+QuorGUIToolkit--CSpinBox[LineEditStatus="1"], QuorGUIToolkit--CStatusLineEdit[LineEditStatus="1"], QuorGUIToolkit--ValidateStatusEdit[LineEditStatus="1"], QuorGUIToolkit--C3TimeEdit[LineEditStatus="1"], QuorGUIToolkit--CSpinBox[LineEditStatus="1"]:hover, QuorGUIToolkit--CStatusLineEdit[LineEditStatus="1"]:hover, QuorGUIToolkit--ValidateStatusEdit[LineEditStatus="1"]:hover, QuorGUIToolkit--C3TimeEdit[LineEditStatus="1"]:hover | border: 1px solid #01ad0d
+QuorGUIToolkit--CSpinBox[LineEditStatus="2"], QuorGUIToolkit--CSpinBox[LineEditStatus="2"]:hover, QuorGUIToolkit--CStatusLineEdit[LineEditStatus="2"], QuorGUIToolkit--CStatusLineEdit[LineEditStatus="2"]:hover, QuorGUIToolkit--ValidateStatusEdit[LineEditStatus="2"], QuorGUIToolkit--ValidateStatusEdit[LineEditStatus="2"]:hover, QuorGUIToolkit--C3TimeEdit[LineEditStatus="2"], QuorGUIToolkit--C3TimeEdit[LineEditStatus="2"]:hover | border: 1px solid #f5252c
+QuorGUIToolkit--CFancyLineEdit, QuorGUIToolkit--CTextEdit | padding: 5px 5px 5px 5px; background-color: #292E36; font-family: Microsoft YaHei; font-size: 12px; color: #E7F2FF; border: 1px solid rgba(158,178,202,0.30); border-radius: 2px
+QuorGUIToolkit--CFancyLineEdit:hover, QuorGUIToolkit--CTextEdit:hover | background-color: #2E3136; border-radius: 2px; border: 1px solid #9EB2CA; font-family: Microsoft YaHei; font-size: 12px; color: #E7F2FF
+QuorGUIToolkit--CFancyLineEdit:focus, QuorGUIToolkit--CTextEdit:focus | background-color: #24272B; border-radius: 2px; border: 1px solid #078DF5; font-family: Microsoft YaHei; font-size: 12px; color: #ffffff
+QuorGUIToolkit--CFancyLineEdit:disabled, QuorGUIToolkit--CTextEdit:disabled | background-color: #4B5562; border: 1px solid rgba(158,178,202,0.30); font-family: Microsoft YaHei; font-size: 12px; color: #4B5562
+QuorGUIToolkit--CSearchLineEdit QLineEdit | background-color: #272A2E; font-family: MicrosoftYaHei; font-size: 12px; color: #E6E6E6; border: none; border-radius: 2px; padding: 0 8px
+QuorGUIToolkit--CSearchLineEdit QLineEdit:focus, QuorGUIToolkit--CSearchLineEdit QLineEdit:hover | border: 1px solid #B3B3B3; border-radius: 2px; background-color: #24272B; font-family: MicrosoftYaHei; font-size: 12px; color: #FFFFFF
+QuorGUIToolkit--CSearchLineEdit QLineEdit:disabled | background-color: #43464A; border: none; font-family: MicrosoftYaHei; font-size: 12px; color: #999999
+QuorGUIToolkit--CSearchLineEdit QPushButton, QuorGUIToolkit--CSearchLineEdit QPushButton:focus | border: none; background: transparent; image: url(:/QuorGUIToolkit/LineEdit/Images/LineEdit/Search.svg)
+QuorGUIToolkit--CSearchLineEdit QPushButton:hover | border: none; background: transparent; image: url(:/QuorGUIToolkit/LineEdit/Images/LineEdit/Search.svg)
+QuorGUIToolkit--CSearchLineEdit QPushButton:pressed | border: none; background: transparent; image: url(:/QuorGUIToolkit/LineEdit/Images/LineEdit/Search.svg)
+QuorGUIToolkit--CSearchLineEdit QPushButton:disabled | border: none; background: transparent; image: url(:/QuorGUIToolkit/LineEdit/Images/LineEdit/Search_dis.svg)
+)rules";
+
 class TextEntry : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Each sheet holds the rules of its table in their order (a font
+    // family's own quotation marks aside, as the tables drop them).
+    void sheetRulesAsTabled_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("Edit.qss") << QStringLiteral("Edit.qss") << QString::fromLatin1(editSheetRules);
+    }
+
+    void sheetRulesAsTabled()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, table);
+        SKIN_COMPARE_RULES(SkinTest::withFontFamiliesUnquoted(SkinTest::sheetRules(SkinHost::readSheet(sheet))),
+                           SkinTest::ruleTable(table));
+    }
+
     void initTestCase()
     {
         SkinTest::applySkin();
@@ -159,6 +200,17 @@ private slots:
         SKIN_COMPARE_COLOUR(pixel(image, image.width() - 4, image.height() / 2), background);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() - 4, 2), background);
         if (text.isValid()) {
+            // The text colour the engine gave the polished field for this
+            // state, exactly (a line edit draws its text in its palette's
+            // Text role); and glyphs of about that colour. Focus is the
+            // shown window's and gone once the picture is taken (the engine
+            // re-polishes the field as it leaves), so a focused field's
+            // colour is read from its glyphs alone.
+            if (qobject_cast<QLineEdit *>(field) && !states.contains(QLatin1String("focus"))) {
+                const QColor given = field->palette().color(field->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+                QVERIFY2(given == text, qPrintable(QStringLiteral("the field's text colour is %1, not %2")
+                                                       .arg(given.name(QColor::HexArgb).toUpper(), text.name(QColor::HexArgb).toUpper())));
+            }
             QVERIFY2(SkinTest::countNear(image, text, 6) >= 8, qPrintable(QStringLiteral("no text in %1").arg(text.name())));
         } else {
             // Only the frame and the fill: no glyph shows.

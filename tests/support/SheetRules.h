@@ -94,6 +94,18 @@ inline QVector<SheetRule> sheetRules(QString sheet)
     return rules;
 }
 
+// The rules with the quotation marks of each font family dropped, as the
+// sheets' tables give them: `font-family` "Microsoft YaHei" and `font` "12px
+// Microsoft YaHei" stand for the quoted and the unquoted form alike.
+inline QVector<SheetRule> withFontFamiliesUnquoted(QVector<SheetRule> rules)
+{
+    for (SheetRule &rule : rules)
+        for (auto &declaration : rule.declarations)
+            if (declaration.first == QLatin1String("font-family") || declaration.first == QLatin1String("font"))
+                declaration.second.remove(QLatin1Char('"'));
+    return rules;
+}
+
 // Rules written as text, one a line or an entry: "selector, selector |
 // property: value; property: value". Empty lines are skipped.
 inline QVector<SheetRule> ruleTable(const QStringList &lines)

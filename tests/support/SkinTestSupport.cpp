@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QPainter>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QSvgRenderer>
 #include <QWidget>
 #include <QXmlStreamReader>
@@ -118,6 +119,47 @@ QStringList WarningRecorder::warnings() const
 void applyStyleSheet(const QString &styleSheet)
 {
     qApp->setStyleSheet(styleSheet);
+}
+
+namespace {
+
+QVector<QPair<QString, QColor>> &drawnTexts()
+{
+    static QVector<QPair<QString, QColor>> texts;
+    return texts;
+}
+
+class TextColourRecorder : public QProxyStyle
+{
+public:
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole textRole) const override
+    {
+        if (textRole != QPalette::NoRole)
+            drawnTexts().append({text, palette.brush(textRole).color()});
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    }
+};
+
+} // namespace
+
+void installTextColourRecorder()
+{
+    QApplication::setStyle(new TextColourRecorder);
+}
+
+void clearTextColours()
+{
+    drawnTexts().clear();
+}
+
+QColor lastTextColour(const QString &text)
+{
+    const QVector<QPair<QString, QColor>> &texts = drawnTexts();
+    for (auto it = texts.crbegin(); it != texts.crend(); ++it)
+        if (it->first == text)
+            return it->second;
+    return {};
 }
 
 void applySkin()

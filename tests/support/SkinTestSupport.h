@@ -38,6 +38,17 @@ struct ResourceEntry
 QVector<ResourceEntry> imageInventory();
 QVector<ResourceEntry> sheetInventory();
 
+// The colours texts are drawn in, read where Qt's style-sheet engine hands
+// them to the style beneath it: the engine passes that style the palette its
+// rules make for the widget's state, so a text colour is read exactly rather
+// than from glyph pixels. installTextColourRecorder() makes it the
+// application's style (a proxy of the default one, drawing the same) before
+// a sheet is applied; lastTextColour() is the colour `text` was last drawn
+// in since clearTextColours() (invalid if it was not drawn).
+void installTextColourRecorder();
+void clearTextColours();
+QColor lastTextColour(const QString &text);
+
 // Records every Qt warning while it lives; the tests fail on any.
 class WarningRecorder
 {
