@@ -149,6 +149,14 @@ void fadeOutward(Canvas &image, const QPoint &pixel, const QPoint &outward);
 // them along the top and bottom rows.
 void roundCorners(Canvas &image, const QRect &rect);
 
+// Where a pixel-art edge turns (a partly clear pixel with a more opaque
+// neighbour across and along: a soft corner, the pixel beside it, a step of
+// a curve), the finer grid shows the turn: at scale 2 and up each such block
+// that is still one colour gives part of its alpha from its outer device
+// pixel, towards the clear sides, to the inner one, keeping its mean. Blocks
+// a recipe drew finer already are left. Nothing changes at scale 1.
+void roundTurns(Canvas &image);
+
 // A radial shine's full colour lies on one logical pixel's centre, which at
 // even device scales is a corner between device pixels: the full colour is
 // then held out to the device pixels round that centre, so that they show it

@@ -136,6 +136,7 @@ QImage timeSelectPanel()
     setPixel(image, left + 1, bottom - 1, mix(bottomEdge, sideEdge, 0.5));
     setPixel(image, right - 1, bottom - 1, mix(bottomEdge, sideEdge, 0.5));
     roundCorners(image, box(left, top, right, bottom));
+    roundTurns(image);
     return finished(image);
 }
 

@@ -122,6 +122,7 @@ QImage upButton(const ButtonLook &look, bool rounded)
         setPixel(image, 15, 1, mix(look.faceTop, look.frameTop, 0.5));
     }
     upTriangle(image, 4, look.glyph);
+    roundTurns(image);
     return finished(image);
 }
 

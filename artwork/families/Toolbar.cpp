@@ -88,6 +88,7 @@ QImage toolButtonHover()
         soften(corner.x(), corner.y() + inwardY, 0.7);
     }
     roundCorners(image, box(left, top, right, bottom));
+    roundTurns(image);
     return finished(image);
 }
 

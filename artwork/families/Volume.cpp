@@ -216,8 +216,21 @@ QImage closeSound()
     painter.drawEllipse(centre, 3.5, 3.5);
     painter.end();
     // The cross in whole pixels round the disc's middle pixel (12, 10); the
-    // arm ends, near the rim, are softer.
+    // arm ends, near the rim, are softer. On the finer grid its two strokes
+    // are diagonals drawn smooth, over the same pixels.
     const QColor white = colour("#FFFFFF");
+    if (image.scale() > 1) {
+        SmoothPainter cross(&image);
+        cross.setPen(QPen(white, 0.75, Qt::SolidLine, Qt::FlatCap));
+        cross.drawLine(QPointF(11, 9), QPointF(14, 12));
+        cross.drawLine(QPointF(11, 12), QPointF(14, 9));
+        cross.end();
+        for (const int dx : {-2, 2})
+            for (const int dy : {-2, 2})
+                setPixel(image, 12 + dx, 10 + dy, withAlpha(white, 170));
+        roundTurns(image);
+        return finished(image);
+    }
     for (int step = -1; step <= 1; ++step) {
         setPixel(image, 12 + step, 10 + step, white);
         setPixel(image, 12 + step, 10 - step, white);
