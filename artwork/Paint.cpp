@@ -255,6 +255,22 @@ void roundCorners(Canvas &image, const QRect &rect)
     roundCorner(image, rect.bottomRight(), QPoint(-1, -1), QPoint(-1, 0));
 }
 
+void steppedTriangle(Canvas &image, int baseRow, int left, int right, int towards, const QColor &c)
+{
+    if (image.scale() == 1) {
+        for (int k = 0; left + k <= right - k; ++k)
+            horizontalLine(image, left + k, right - k, baseRow + towards * k, c);
+        return;
+    }
+    const double width = right - left + 1;
+    const double baseEdge = towards > 0 ? baseRow : baseRow + 1;
+    const double middle = (left + right + 1) / 2.0;
+    SmoothPainter painter(&image);
+    painter.setBrush(c);
+    painter.drawPolygon(QPolygonF({QPointF(left - 0.5, baseEdge), QPointF(right + 1.5, baseEdge),
+                                   QPointF(middle, baseEdge + towards * (width + 1) / 2)}));
+}
+
 void roundTurns(Canvas &image)
 {
     const int scale = image.scale();

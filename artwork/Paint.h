@@ -149,6 +149,14 @@ void fadeOutward(Canvas &image, const QPoint &pixel, const QPoint &outward);
 // them along the top and bottom rows.
 void roundCorners(Canvas &image, const QRect &rect);
 
+// A triangle of whole-pixel rows, each one pixel shorter at both ends than
+// the one before: `baseRow` is the widest (columns `left` to `right`), the
+// rows run towards the apex in direction `towards` (+1 down, -1 up). At scale
+// 2 and up it is the triangle those rows step along, drawn smooth on the
+// device grid: its sides pass through the rows' ends at their middles, so
+// that each row keeps its width on average.
+void steppedTriangle(Canvas &image, int baseRow, int left, int right, int towards, const QColor &c);
+
 // Where a pixel-art edge turns (a partly clear pixel with a more opaque
 // neighbour across and along: a soft corner, the pixel beside it, a step of
 // a curve), the finer grid shows the turn: at scale 2 and up each such block

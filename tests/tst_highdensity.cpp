@@ -47,12 +47,22 @@ const QHash<QString, double> firmedAtOneX = {
     {QStringLiteral("LineEdit/DisplayDisable@2x.png"), 10.0},
 };
 
-// Pictures whose 1x picture steps a diagonal in whole pixels that the @2x
-// picture draws as a smooth stroke: the small speaker's cross, a staircase
-// of whole white pixels at 1x, two 0.75-px strokes at 2x (measured 2.44; its
-// speaker alone 1.15, as OpenSound's).
+// Pictures whose 1x picture steps a slope or a curve in whole pixels that
+// the @2x picture draws smooth, so that every pixel of the edge differs a
+// little from its 1x pixel; in a small picture the mean grows with it. The
+// small speaker's cross, a staircase of whole white pixels at 1x, is two
+// 0.75-px strokes at 2x (measured 2.44; its speaker alone 1.15, as
+// OpenSound's); the header triangles' rows of 9 to 1 px are the triangle
+// they step along (5.02 over 9 x 9 px); the date icon's octagonal dial is a
+// 1-px ring (3.36).
 const QHash<QString, double> smoothedAtTwoX = {
     {QStringLiteral("Volume/CloseSound@2x.png"), 3.0},
+    {QStringLiteral("Calendar/HeaderArrowDown@2x.png"), 6.0},
+    {QStringLiteral("Calendar/HeaderArrowUp@2x.png"), 6.0},
+    {QStringLiteral("ComboBox/HeaderArrowDown@2x.png"), 6.0},
+    {QStringLiteral("Tree/HeaderArrowDown@2x.png"), 6.0},
+    {QStringLiteral("Tree/HeaderArrowUp@2x.png"), 6.0},
+    {QStringLiteral("ComboBox/DateBox@2x.png"), 4.0},
 };
 
 // Pictures the rows give in whole pixels only, though they have translucent
@@ -72,8 +82,6 @@ const QHash<QString, QString> wholePixels = {
     // Menu lines whose end pixels are a little weaker than their middle.
     {QStringLiteral("V3.0Frame/Title_hov@2x.png"), QStringLiteral("lines with weaker end pixels")},
     {QStringLiteral("V3.0Frame/Title_nor@2x.png"), QStringLiteral("lines with weaker end pixels")},
-    // The date icon's pixels, each turned to the nearest of four greys.
-    {QStringLiteral("ComboBox/DateBoxDis@2x.png"), QStringLiteral("four greys of a pixel-art icon")},
 };
 
 struct PngHeader
