@@ -54,8 +54,11 @@ const QHash<QString, double> firmedAtOneX = {
 // 0.75-px strokes at 2x (measured 2.44; its speaker alone 1.15, as
 // OpenSound's); the header triangles' rows of 9 to 1 px are the triangle
 // they step along (5.02 over 9 x 9 px); the date icon's octagonal dial is a
-// 1-px ring (3.36).
+// 1-px ring (3.36); the tool-bar arrows' heads, widening a pixel a column,
+// are the triangle with its engraving band (3.05 over 12 x 9 px).
 const QHash<QString, double> smoothedAtTwoX = {
+    {QStringLiteral("Toolbar/Backward@2x.png"), 4.0},
+    {QStringLiteral("Toolbar/Forward@2x.png"), 4.0},
     {QStringLiteral("Volume/CloseSound@2x.png"), 3.0},
     {QStringLiteral("Calendar/HeaderArrowDown@2x.png"), 6.0},
     {QStringLiteral("Calendar/HeaderArrowUp@2x.png"), 6.0},
@@ -75,10 +78,6 @@ const QHash<QString, QString> wholePixels = {
     {QStringLiteral("Slider/SliderBarDis@2x.png"), QStringLiteral("rows of listed colours")},
     {QStringLiteral("Slider/SliderVertical@2x.png"), QStringLiteral("columns of listed colours")},
     {QStringLiteral("Slider/SliderVerticalDis@2x.png"), QStringLiteral("columns of listed colours")},
-    // An arrow whose head widens by a pixel a column, engraved by a
-    // half-white line under its lower edges.
-    {QStringLiteral("Toolbar/Backward@2x.png"), QStringLiteral("pixel-art arrow")},
-    {QStringLiteral("Toolbar/Forward@2x.png"), QStringLiteral("pixel-art arrow")},
     // Menu lines whose end pixels are a little weaker than their middle.
     {QStringLiteral("V3.0Frame/Title_hov@2x.png"), QStringLiteral("lines with weaker end pixels")},
     {QStringLiteral("V3.0Frame/Title_nor@2x.png"), QStringLiteral("lines with weaker end pixels")},
