@@ -55,8 +55,11 @@ const QHash<QString, double> firmedAtOneX = {
 // OpenSound's); the header triangles' rows of 9 to 1 px are the triangle
 // they step along (5.02 over 9 x 9 px); the date icon's octagonal dial is a
 // 1-px ring (3.36); the tool-bar arrows' heads, widening a pixel a column,
-// are the triangle with its engraving band (3.05 over 12 x 9 px).
+// are the triangle with its engraving band (3.05 over 12 x 9 px); the move
+// keys' chevrons, 2-px strokes stepping a pixel a row, a smooth stroke (1.75).
 const QHash<QString, double> smoothedAtTwoX = {
+    {QStringLiteral("Timeslider/MoveLeft@2x.png"), 2.5},
+    {QStringLiteral("Timeslider/MoveRight@2x.png"), 2.5},
     {QStringLiteral("Toolbar/Backward@2x.png"), 4.0},
     {QStringLiteral("Toolbar/Forward@2x.png"), 4.0},
     {QStringLiteral("Volume/CloseSound@2x.png"), 3.0},
