@@ -398,11 +398,12 @@ private slots:
         QVERIFY2(!one.isNull() && two.size() == one.size() * 2, qPrintable(twoX));
         const QVector<QPoint> soft = softEdgedPixels(one);
         const QVector<QPoint> doubled = doubledSoftPixels(one, two);
-        QVERIFY2(doubled.isEmpty(),
-                 qPrintable(QStringLiteral("%1: %2 of the %3 soft-edged pixels of %4 are that pixel doubled, the first at (%5, %6) "
-                                           "(logical): that edge is its 1x picture doubled")
-                                .arg(twoX).arg(doubled.size()).arg(soft.size()).arg(oneX)
-                                .arg(doubled.first().x()).arg(doubled.first().y())));
+        if (doubled.isEmpty())
+            return;
+        QFAIL(qPrintable(QStringLiteral("%1: %2 of the %3 soft-edged pixels of %4 are that pixel doubled, the first at (%5, %6) "
+                                        "(logical): that edge is its 1x picture doubled")
+                             .arg(twoX).arg(doubled.size()).arg(soft.size()).arg(oneX)
+                             .arg(doubled.first().x()).arg(doubled.first().y())));
     }
 
     // The pixel check has a fixture on each side: the tool button's hover
