@@ -105,6 +105,29 @@ QImage volumeThumb(const ThumbLook &look)
             fadeOutward(image, QPoint(x, bottom + 1), QPoint(0, 1));
         }
     }
+    if (image.scale() > 1) {
+        // On the finer grid the pointed end is the shape its columns step
+        // along: the face, and the outline through the middles of the edge
+        // pixels, drawn smooth from the body's last column to the tip.
+        const QRect point = box(thumbBodyRight + 1, 0, thumbSize.width() - 1, thumbSize.height() - 1);
+        recolour(image, point, [](const QColor &) { return QColor(Qt::transparent); });
+        const double left = thumbBodyRight + 0.5, tip = thumbTip + 0.5, middle = (thumbTop + thumbBottom + 1) / 2.0;
+        const QPolygonF edge({QPointF(left, thumbTop + 0.5), QPointF(tip, middle), QPointF(left, thumbBottom + 0.5)});
+        SmoothPainter painter(&image);
+        painter.setClipRect(QRectF(thumbBodyRight + 1, 0, thumbSize.width(), thumbSize.height()));
+        QLinearGradient faceShade(0, thumbTop + 1.5, 0, thumbBottom - 0.5);
+        faceShade.setColorAt(0, face(thumbTop + 1));
+        faceShade.setColorAt(1, face(thumbBottom - 1));
+        painter.setBrush(faceShade);
+        painter.drawPolygon(edge);
+        QLinearGradient outlineShade(0, thumbTop + 0.5, 0, thumbBottom + 0.5);
+        outlineShade.setColorAt(0, outline(thumbTop));
+        outlineShade.setColorAt(1, outline(thumbBottom));
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QBrush(outlineShade), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.drawPolyline(QPolygonF({QPointF(thumbBodyRight, thumbTop + 0.5), edge[0], edge[1], edge[2],
+                                        QPointF(thumbBodyRight, thumbBottom + 0.5)}));
+    }
     // Softened back corners.
     setPixel(image, thumbLeft, thumbTop, withAlpha(outline(thumbTop), 128));
     setPixel(image, thumbLeft, thumbBottom, withAlpha(outline(thumbBottom), 128));
