@@ -344,11 +344,19 @@ bool encodePreparedPng(const PngRows &picture, const PngCompression &options, QB
         int blockSplittingMax;
         QByteArray stream;
     };
+    // Zopfli's time grows with its iterations times the data; past 256 KiB
+    // of rows (the large flat panels and their twins) the iterations shrink
+    // in proportion, to no fewer than 5, which costs those files a few bytes
+    // and keeps any one file's encoding within seconds.
+    const size_t budget = size_t(256) * 1024;
+    const size_t rowBytes = candidates.empty() ? 0 : candidates.front().size();
+    const int iterations = rowBytes <= budget ? options.iterations
+                                              : qMin(options.iterations, qMax(5, int(options.iterations * budget / rowBytes)));
     auto deflateAll = [&](std::vector<Trial> &trials) {
         std::vector<std::thread> threads;
         for (Trial &trial : trials)
-            threads.emplace_back([&trial, &options] {
-                trial.stream = zopfliDeflate(*trial.rows, options.iterations, trial.blockSplittingMax);
+            threads.emplace_back([&trial, iterations] {
+                trial.stream = zopfliDeflate(*trial.rows, iterations, trial.blockSplittingMax);
             });
         for (std::thread &thread : threads)
             thread.join();

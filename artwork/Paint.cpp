@@ -255,6 +255,65 @@ void roundCorners(Canvas &image, const QRect &rect)
     roundCorner(image, rect.bottomRight(), QPoint(-1, -1), QPoint(-1, 0));
 }
 
+void steppedTriangle(Canvas &image, int baseRow, int left, int right, int towards, const QColor &c)
+{
+    if (image.scale() == 1) {
+        for (int k = 0; left + k <= right - k; ++k)
+            horizontalLine(image, left + k, right - k, baseRow + towards * k, c);
+        return;
+    }
+    const double width = right - left + 1;
+    const double baseEdge = towards > 0 ? baseRow : baseRow + 1;
+    const double middle = (left + right + 1) / 2.0;
+    SmoothPainter painter(&image);
+    painter.setBrush(c);
+    painter.drawPolygon(QPolygonF({QPointF(left - 0.5, baseEdge), QPointF(right + 1.5, baseEdge),
+                                   QPointF(middle, baseEdge + towards * (width + 1) / 2)}));
+}
+
+void roundTurns(Canvas &image)
+{
+    const int scale = image.scale();
+    if (scale == 1)
+        return;
+    const QImage before = image.device();
+    auto alphaAt = [&](int x, int y) {
+        return QRect(QPoint(0, 0), image.size()).contains(x, y) ? qAlpha(before.pixel(x * scale, y * scale)) : 0;
+    };
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRect block = image.devicePixels(QRect(x, y, 1, 1));
+            const QRgb first = before.pixel(block.topLeft());
+            const int a = qAlpha(first);
+            if (a == 0 || a == 255)
+                continue;
+            bool uniform = true;
+            for (int dy = 0; dy < scale && uniform; ++dy)
+                for (int dx = 0; dx < scale && uniform; ++dx)
+                    uniform = before.pixel(block.left() + dx, block.top() + dy) == first;
+            const int left = alphaAt(x - 1, y), right = alphaAt(x + 1, y), up = alphaAt(x, y - 1), down = alphaAt(x, y + 1);
+            const bool across = left > a + 8 || right > a + 8, along = up > a + 8 || down > a + 8;
+            if (!uniform || !across || !along)
+                continue;
+            // The clear sides: away from the more opaque neighbours.
+            const int towardsX = left > right ? 1 : left < right ? -1 : 0;
+            const int towardsY = up > down ? 1 : up < down ? -1 : 0;
+            const int opaque = qMax(qMax(left, right), qMax(up, down));
+            const int shift = qMin(qMin(a, 255 - a), (opaque - a) / 2);
+            if (shift <= 0)
+                continue;
+            const QColor colourOf = QColor::fromRgba(first);
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx) {
+                    // Positive towards the clear sides, negative inwards.
+                    const double sx = towardsX * (dx - (scale - 1) / 2.0), sy = towardsY * (dy - (scale - 1) / 2.0);
+                    const double side = sx + sy;
+                    const int alpha = side > 0 ? a - shift : side < 0 ? a + shift : a;
+                    image.device().setPixel(block.left() + dx, block.top() + dy, withAlpha(colourOf, alpha).rgba());
+                }
+        }
+}
+
 void holdCentreColour(QRadialGradient &gradient, const QColor &c)
 {
     const int scale = drawingScale();

@@ -149,6 +149,22 @@ void fadeOutward(Canvas &image, const QPoint &pixel, const QPoint &outward);
 // them along the top and bottom rows.
 void roundCorners(Canvas &image, const QRect &rect);
 
+// A triangle of whole-pixel rows, each one pixel shorter at both ends than
+// the one before: `baseRow` is the widest (columns `left` to `right`), the
+// rows run towards the apex in direction `towards` (+1 down, -1 up). At scale
+// 2 and up it is the triangle those rows step along, drawn smooth on the
+// device grid: its sides pass through the rows' ends at their middles, so
+// that each row keeps its width on average.
+void steppedTriangle(Canvas &image, int baseRow, int left, int right, int towards, const QColor &c);
+
+// Where a pixel-art edge turns (a partly clear pixel with a more opaque
+// neighbour across and along: a soft corner, the pixel beside it, a step of
+// a curve), the finer grid shows the turn: at scale 2 and up each such block
+// that is still one colour gives part of its alpha from its outer device
+// pixel, towards the clear sides, to the inner one, keeping its mean. Blocks
+// a recipe drew finer already are left. Nothing changes at scale 1.
+void roundTurns(Canvas &image);
+
 // A radial shine's full colour lies on one logical pixel's centre, which at
 // even device scales is a corner between device pixels: the full colour is
 // then held out to the device pixels round that centre, so that they show it

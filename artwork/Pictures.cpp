@@ -83,6 +83,7 @@ const Inventory::Entry *entryOf(const QString &image)
 // ---- Selections ------------------------------------------------------------
 // Which pixels make a feature, as a line writes it: terms joined by "&".
 //   a>0, a>=N, a=N   alpha
+//   a<N              alpha below N (a faint glow, a soft edge)
 //   half             alpha at least half the highest alpha among the pixels
 //                    the other terms select (the edge of an anti-aliased shape)
 //   #RRGGBB~T        colour within T per channel (alpha not 0)
@@ -94,6 +95,7 @@ const Inventory::Entry *entryOf(const QString &image)
 struct Selection
 {
     int minAlpha = 1;
+    int maxAlpha = 255;
     int exactAlpha = -1;
     bool half = false;
     bool hasColour = false;
@@ -152,6 +154,8 @@ bool parseSelection(const QString &text, bool svg, Selection *s, QString *error)
             s->minAlpha = 1;
         } else if (term.startsWith(QLatin1String("a>="))) {
             s->minAlpha = term.mid(3).toInt(&ok);
+        } else if (term.startsWith(QLatin1String("a<"))) {
+            s->maxAlpha = term.mid(2).toInt(&ok) - 1;
         } else if (term.startsWith(QLatin1String("a="))) {
             s->exactAlpha = term.mid(2).toInt(&ok);
         } else if (term == QLatin1String("half")) {
@@ -243,7 +247,7 @@ Mask select(const Picture &picture, const Selection &s, bool soft = false)
             const int a = qAlpha(picture.image.pixel(x, y));
             if (!basic(x, y))
                 continue;
-            if (!soft && (a < s.minAlpha || (s.exactAlpha >= 0 && a != s.exactAlpha) || (s.half && 2 * a < peak)))
+            if (!soft && (a < s.minAlpha || a > s.maxAlpha || (s.exactAlpha >= 0 && a != s.exactAlpha) || (s.half && 2 * a < peak)))
                 continue;
             mask.weight[y * mask.width + x] = a;
         }
@@ -579,6 +583,18 @@ void checkAgainstOther(Context &c, const Picture &p, const Mask &mask, const Pic
                       alphaTolerance, colourTolerance);
         return;
     }
+    if (kind == QLatin1String("same-as")) {
+        // The same feature at the same place, pixel for pixel in alpha and
+        // colour: a state whose row says it keeps the other's glyph.
+        if (mine != theirs) {
+            c.fail(p, QStringLiteral("the feature lies at %1, in %2 at %3")
+                          .arg(boxText(inUnits(mine, p.scale), c.svg), otherName, boxText(inUnits(theirs, p.scale), c.svg)));
+            return;
+        }
+        compareMapped(c, p, a, b, QStringLiteral("the same as in %1").arg(otherName), [](int x, int y) { return QPoint(x, y); },
+                      alphaTolerance, colourTolerance);
+        return;
+    }
     if (kind == QLatin1String("turn-of")) {
         // This feature is the other's turned clockwise by the line's degrees.
         const int degrees = c.shape.args.value(1).toInt();
@@ -710,7 +726,8 @@ bool readRowShapes(const QString &file, QVector<RowShape> *shapes, QString *erro
     static const QStringList checks = {QStringLiteral("box"), QStringLiteral("rows"), QStringLiteral("columns"),
                                        QStringLiteral("centre"), QStringLiteral("size"), QStringLiteral("mirror"),
                                        QStringLiteral("mirror-of"), QStringLiteral("transpose-of"), QStringLiteral("turn-of"),
-                                       QStringLiteral("same-shape"), QStringLiteral("darker"), QStringLiteral("lighter")};
+                                       QStringLiteral("same-shape"), QStringLiteral("same-as"), QStringLiteral("darker"),
+                                       QStringLiteral("lighter")};
     QTextStream text(&in);
     for (int number = 1; !text.atEnd(); ++number) {
         const QString line = text.readLine();
@@ -760,7 +777,7 @@ QStringList checkRowShape(const RowShape &shape, const QString &imagesDir, int p
     if (!parseSelection(shape.selection, c.svg, &selection, &error))
         return {QStringLiteral("%1: %2: %3: %4").arg(shape.where(), shape.image, shape.feature, error)};
     const bool comparesTwo = shape.check.endsWith(QLatin1String("-of")) || shape.check == QLatin1String("same-shape")
-        || shape.check == QLatin1String("lighter");
+        || shape.check == QLatin1String("same-as") || shape.check == QLatin1String("lighter");
     QVector<Picture> others;
     if (comparesTwo) {
         const QString other = shape.args.value(0);
@@ -774,7 +791,7 @@ QStringList checkRowShape(const RowShape &shape, const QString &imagesDir, int p
     // cover whole pixels: at 1x Qt's rasteriser samples the two sides of a
     // mirror at different phases.
     const bool symmetry = shape.check == QLatin1String("mirror") || shape.check == QLatin1String("mirror-of")
-        || shape.check == QLatin1String("turn-of");
+        || shape.check == QLatin1String("turn-of") || shape.check == QLatin1String("same-as");
     for (int i = 0; i < pictures.size(); ++i) {
         const Picture &p = pictures[i];
         if (symmetry && c.svg && p.scale != svgMeasureScale)

@@ -11,12 +11,15 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
 #include <atomic>
+#include <mutex>
+#include <numeric>
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -141,12 +144,30 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
     }
     QVector<QByteArray> encoded(chosen.size());
     QVector<QString> errors(chosen.size());
+    // The largest pictures take longest to encode: they start first, so
+    // that no long one is left running alone at the end.
+    QVector<int> order(chosen.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const QSize sa = chosen[a].recipe->size * chosen[a].scale, sb = chosen[b].recipe->size * chosen[b].scale;
+        return sa.width() * sa.height() > sb.width() * sb.height();
+    });
+    // Progress by file, as each is encoded.
+    std::mutex printing;
+    int done = 0;
+    QElapsedTimer clock;
+    clock.start();
     std::atomic<int> next{0};
     std::vector<std::thread> workers;
     for (unsigned i = 0; i < qMax(1u, std::thread::hardware_concurrency()); ++i)
         workers.emplace_back([&] {
-            for (int k = next++; k < chosen.size(); k = next++)
+            for (int n = next++; n < chosen.size(); n = next++) {
+                const int k = order[n];
                 produce(*chosen[k].recipe, chosen[k].scale, &encoded[k], &errors[k]);
+                const std::lock_guard<std::mutex> lock(printing);
+                out() << "[" << ++done << "/" << chosen.size() << "] " << chosen[k].path << " ("
+                      << QString::number(clock.elapsed() / 1000.0, 'f', 1) << " s)" << Qt::endl;
+            }
         });
     for (std::thread &worker : workers)
         worker.join();

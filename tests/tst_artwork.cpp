@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -223,6 +224,27 @@ private slots:
     {
         const SkinTest::ProgramRun result = runArtworkTool({QStringLiteral("check")});
         QVERIFY2(printedIfFailed(result.exitCode == 0, result), "the check found the problems printed above");
+    }
+
+    // Generating tells its progress file by file, as each is encoded, and
+    // writes the same bytes as the committed ones.
+    void generatePrintsProgressByFile()
+    {
+        QTemporaryDir tree;
+        QVERIFY(tree.isValid());
+        const SkinTest::ProgramRun result = runArtworkTool(
+            {QStringLiteral("generate"), QStringLiteral("--images"), tree.path(), QStringLiteral("--family"), QStringLiteral("ProgressBar")});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.standardOutput));
+        // Each file once, counted, with the time so far; in the order they finish.
+        for (const QString &name : {QStringLiteral("ProgressBar.png"), QStringLiteral("ProgressBar@2x.png")})
+            QVERIFY2(result.standardOutput.contains(QRegularExpression(
+                         QStringLiteral("(^|\\n)\\[[12]/2\\] ProgressBar/%1 \\([0-9.]+ s\\)\\n").arg(QRegularExpression::escape(name)))),
+                     qPrintable(result.standardOutput));
+        QVERIFY2(result.standardOutput.contains(QLatin1String("[1/2] ")) && result.standardOutput.contains(QLatin1String("[2/2] ")),
+                 qPrintable(result.standardOutput));
+        for (const QString &name : {QStringLiteral("ProgressBar.png"), QStringLiteral("ProgressBar@2x.png")})
+            QCOMPARE(readAll(tree.filePath(QStringLiteral("ProgressBar/") + name)),
+                     readAll(SkinTest::sourceDir() + QStringLiteral("/Images/ProgressBar/") + name));
     }
 
     // The check notices a changed pixel, a picture brightened by 2 and a file

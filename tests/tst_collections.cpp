@@ -94,6 +94,19 @@ QVector<PngClass> parseRecord(const QString &record)
     return classes;
 }
 
+// Whether a family's PNGs, by their storage, are what its record states.
+bool matchesRecord(const QVector<PngStorage> &files, const QString &record)
+{
+    QVector<PngClass> classes = parseRecord(record);
+    for (const PngStorage &png : files) {
+        auto c = std::find_if(classes.begin(), classes.end(), [&](const PngClass &k) { return k.count > 0 && k.matches(png); });
+        if (c == classes.end())
+            return false;
+        --c->count;
+    }
+    return std::all_of(classes.begin(), classes.end(), [](const PngClass &k) { return k.count == 0; });
+}
+
 } // namespace
 
 class Collections : public QObject
@@ -174,30 +187,32 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("record");
         // From the image tables: a row's format ("PNG, RGBA, interlaced") or
-        // the family's heading ("8-bit, not interlaced"). Where a table marks
-        // some rows interlaced, the rows it does not mark are plain.
+        // the family's heading ("8-bit, not interlaced"). The tables mark
+        // every interlaced row as such (the Tab and Timeslider families), so
+        // a row they do not mark is plain, in every family. A colour type or
+        // bit depth a table leaves open stays open ("png").
         const struct { const char *family, *record; } records[] = {
-            {"Button", "png:11"},
-            {"Calendar", "rgb:2 rgba:13"},
+            {"Button", "png-plain:11"},
+            {"Calendar", "rgb-plain:2 rgba-plain:13"},
             {"CheckBox", "rgba8-plain:11"},
             {"ComboBox", "rgba8-plain:12"},
-            {"CutWnd", "rgba8:25"},
-            {"Dialog", "rgba:6 indexed4:4 indexed:4"},
-            {"Icon", "png:7"},
-            {"LineEdit", "png:11"},
-            {"Picture", "rgba8:8 rgb:1"},
-            {"ProgressBar", "rgba8:1"},
+            {"CutWnd", "rgba8-plain:25"},
+            {"Dialog", "rgba-plain:6 indexed4-plain:4 indexed-plain:4"},
+            {"Icon", "png-plain:7"},
+            {"LineEdit", "png-plain:11"},
+            {"Picture", "rgba8-plain:8 rgb-plain:1"},
+            {"ProgressBar", "rgba8-plain:1"},
             {"Radio", "rgba8-plain:6"},
-            {"Schedule", "rgba:7 rgb:1"},
-            {"Slider", "rgba:10"},
+            {"Schedule", "rgba-plain:7 rgb-plain:1"},
+            {"Slider", "rgba-plain:10"},
             {"SpinBox", "rgba8-plain:6 rgb8-plain:4"},
             {"Tab", "rgb8-interlaced:1 rgba8-interlaced:2 rgb8-plain:5 rgba8-plain:5"},
             {"Timeslider", "rgba-interlaced:12 rgba-plain:22 rgb-plain:7"},
             {"ToolBox", "rgb8-plain:4"},
-            {"Toolbar", "rgba8:5"},
-            {"Tree", "rgba:9 rgb:3"},
-            {"V3.0Frame", "rgba:2"},
-            {"Volume", "rgba:9"},
+            {"Toolbar", "rgba8-plain:5"},
+            {"Tree", "rgba-plain:9 rgb-plain:3"},
+            {"V3.0Frame", "rgba-plain:2"},
+            {"Volume", "rgba-plain:9"},
         };
         for (const auto &r : records)
             QTest::newRow(r.family) << QString::fromLatin1(r.family) << QString::fromLatin1(r.record);
@@ -209,7 +224,6 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(QString, record);
-        QVector<PngClass> classes = parseRecord(record);
         QDirIterator it(QStringLiteral(":/QuorGUIToolkit/") + family, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
         QStringList files;
         // A high-density build's @2x twins are stored as their 1x files are
@@ -218,24 +232,46 @@ private slots:
             if (!it.next().endsWith(QLatin1String("@2x.png")))
                 files.append(it.filePath());
         files.sort();
-        bool matched = true;
+        QVector<PngStorage> storage;
         QMap<QString, int> stored;  // how the files are stored, for the message
         for (const QString &file : files) {
             PngStorage png;
             QVERIFY2(png.read(readAll(file)), qPrintable(file + QStringLiteral(": no PNG header")));
             ++stored[png.text()];
-            auto c = std::find_if(classes.begin(), classes.end(), [&](const PngClass &k) { return k.count > 0 && k.matches(png); });
-            if (c == classes.end())
-                matched = false;
-            else
-                --c->count;
+            storage.append(png);
         }
-        matched = matched && std::all_of(classes.begin(), classes.end(), [](const PngClass &k) { return k.count == 0; });
+        const bool matched = matchesRecord(storage, record);
         QStringList storedText;
         for (auto s = stored.cbegin(); s != stored.cend(); ++s)
             storedText << QStringLiteral("%1: %2").arg(s.key()).arg(s.value());
         QVERIFY2(matched, qPrintable(QStringLiteral("%1: the table records %2; the files are stored as %3")
                                          .arg(family, record, storedText.join(QStringLiteral(", ")))));
+    }
+
+    // A record has a fixture on each side: the Schedule family's files as
+    // stored match it, and fail it with one picture stored interlaced, or
+    // in another bit depth.
+    void recordsPinEveryField()
+    {
+        QVector<PngStorage> storage;
+        QDirIterator it(SkinTest::sourceDir() + QStringLiteral("/Images/Schedule"), {QStringLiteral("*.png")}, QDir::Files);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (file.endsWith(QLatin1String("@2x.png")))
+                continue;
+            PngStorage png;
+            QVERIFY(png.read(readAll(file)));
+            storage.append(png);
+        }
+        const QString record = QStringLiteral("rgba-plain:7 rgb-plain:1");
+        QVERIFY(matchesRecord(storage, record));
+        QVector<PngStorage> interlaced = storage;
+        interlaced.first().interlaced = true;
+        QVERIFY(!matchesRecord(interlaced, record));
+        QVERIFY(matchesRecord(interlaced, QStringLiteral("rgba:7 rgb:1")));  // what the record held before
+        QVector<PngStorage> deeper = storage;
+        deeper.first().bitDepth = 16;
+        QVERIFY(!matchesRecord(deeper, QStringLiteral("rgba8-plain:7 rgb8-plain:1")));
     }
 
     // The twins the image tables name: each copy and the file it copies.

@@ -238,9 +238,25 @@ private slots:
         const QImage image = renderButton(window.data(), QSize(280, 130), button, states);
         QCOMPARE(image.size(), QSize(24, 24));
         const QColor expected = behind.isValid() ? behind : surface;
-        QVERIFY2(SkinTest::sameImage(image, SkinTest::svgOver(QStringLiteral(":/QuorGUIToolkit/Dialog/Images/Dialog/Clear.svg"), QSize(24, 24), expected)),
-                 qPrintable(QStringLiteral("not Clear.svg over %1; corner %2")
-                                .arg(SkinTest::describe(expected), SkinTest::describe(pixel(image, 0, 0)))));
+        // Clear.svg as its row gives it, over the expected background: a thin
+        // #B3B3B3 cross from (6, 6) to (18, 18) with round ends, so lit from
+        // about 5.5 to 18.5, symmetric about the middle, clear in the corners.
+        SKIN_COMPARE_COLOUR_WITHIN(pixel(image, 0, 0), expected, 2);
+        SKIN_COMPARE_COLOUR_WITHIN(pixel(image, 23, 23), expected, 2);
+        QRect cross;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                if (pixel(image, x, y).lightness() > expected.lightness() + 40)
+                    cross |= QRect(x, y, 1, 1);
+        QVERIFY2(qAbs(cross.left() - 5) <= 1 && qAbs(cross.top() - 5) <= 1 && qAbs(cross.right() - 18) <= 1
+                     && qAbs(cross.bottom() - 18) <= 1,
+                 qPrintable(QStringLiteral("cross at (%1, %2)-(%3, %4) over %5").arg(cross.left()).arg(cross.top())
+                                .arg(cross.right()).arg(cross.bottom()).arg(SkinTest::describe(expected))));
+        SKIN_COMPARE_COLOUR_WITHIN(pixel(image, 12, 12), QColor(0xB3, 0xB3, 0xB3), 24);
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                QVERIFY2(SkinTest::near(pixel(image, x, y), pixel(image, 23 - x, y), 24),
+                         qPrintable(QStringLiteral("cross not symmetric at (%1, %2)").arg(x).arg(y)));
     }
 
     void tipButtons_data()

@@ -49,6 +49,30 @@ const QHash<QString, double> firmedAtOneX = {
     {QStringLiteral("LineEdit/DisplayDisable@2x.png"), 10.0},
 };
 
+// Pictures whose 1x picture steps a slope or a curve in whole pixels that
+// the @2x picture draws smooth, so that every pixel of the edge differs a
+// little from its 1x pixel; in a small picture the mean grows with it. The
+// small speaker's cross, a staircase of whole white pixels at 1x, is two
+// 0.75-px strokes at 2x (measured 2.44; its speaker alone 1.15, as
+// OpenSound's); the header triangles' rows of 9 to 1 px are the triangle
+// they step along (5.02 over 9 x 9 px); the date icon's octagonal dial is a
+// 1-px ring (3.36); the tool-bar arrows' heads, widening a pixel a column,
+// are the triangle with its engraving band (3.05 over 12 x 9 px); the move
+// keys' chevrons, 2-px strokes stepping a pixel a row, a smooth stroke (1.75).
+const QHash<QString, double> smoothedAtTwoX = {
+    {QStringLiteral("Timeslider/MoveLeft@2x.png"), 2.5},
+    {QStringLiteral("Timeslider/MoveRight@2x.png"), 2.5},
+    {QStringLiteral("Toolbar/Backward@2x.png"), 4.0},
+    {QStringLiteral("Toolbar/Forward@2x.png"), 4.0},
+    {QStringLiteral("Volume/CloseSound@2x.png"), 3.0},
+    {QStringLiteral("Calendar/HeaderArrowDown@2x.png"), 6.0},
+    {QStringLiteral("Calendar/HeaderArrowUp@2x.png"), 6.0},
+    {QStringLiteral("ComboBox/HeaderArrowDown@2x.png"), 6.0},
+    {QStringLiteral("Tree/HeaderArrowDown@2x.png"), 6.0},
+    {QStringLiteral("Tree/HeaderArrowUp@2x.png"), 6.0},
+    {QStringLiteral("ComboBox/DateBox@2x.png"), 4.0},
+};
+
 // Pictures the rows give in whole pixels only, though they have translucent
 // pixels beside other alphas or small colour steps that look like soft
 // edges or gradients: doubling each pixel is their @2x.
@@ -59,15 +83,9 @@ const QHash<QString, QString> wholePixels = {
     {QStringLiteral("Slider/SliderBarDis@2x.png"), QStringLiteral("rows of listed colours")},
     {QStringLiteral("Slider/SliderVertical@2x.png"), QStringLiteral("columns of listed colours")},
     {QStringLiteral("Slider/SliderVerticalDis@2x.png"), QStringLiteral("columns of listed colours")},
-    // An arrow whose head widens by a pixel a column, engraved by a
-    // half-white line under its lower edges.
-    {QStringLiteral("Toolbar/Backward@2x.png"), QStringLiteral("pixel-art arrow")},
-    {QStringLiteral("Toolbar/Forward@2x.png"), QStringLiteral("pixel-art arrow")},
     // Menu lines whose end pixels are a little weaker than their middle.
     {QStringLiteral("V3.0Frame/Title_hov@2x.png"), QStringLiteral("lines with weaker end pixels")},
     {QStringLiteral("V3.0Frame/Title_nor@2x.png"), QStringLiteral("lines with weaker end pixels")},
-    // The date icon's pixels, each turned to the nearest of four greys.
-    {QStringLiteral("ComboBox/DateBoxDis@2x.png"), QStringLiteral("four greys of a pixel-art icon")},
 };
 
 struct PngHeader
@@ -203,6 +221,49 @@ QImage drawnFrame(const QSize &logical, const QString &rule, qreal *ratio = null
     return drawn;
 }
 
+// The soft-edged pixels of a 1x picture: partly transparent, with a more
+// opaque pixel (by more than 8) beside it both across and along, so that the
+// shape's edge turns there: a slope, a curve, a rounded or softened corner.
+// A straight translucent line, its ends included, has no such pixel: it is
+// whole pixels, and doubles.
+QVector<QPoint> softEdgedPixels(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    auto opaquer = [&image](int x, int y, int alpha) {
+        return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) > alpha + 8;
+    };
+    QVector<QPoint> soft;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(image.pixel(x, y));
+            if (alpha > 0 && alpha < 255 && (opaquer(x - 1, y, alpha) || opaquer(x + 1, y, alpha))
+                && (opaquer(x, y - 1, alpha) || opaquer(x, y + 1, alpha)))
+                soft.append(QPoint(x, y));
+        }
+    return soft;
+}
+
+// Whether the 2 x 2 block of logical pixel `p` in a @2x picture is that
+// pixel of the 1x picture doubled: one colour, and the 1x pixel's.
+bool doubledPixel(const QImage &one, const QImage &twice, const QPoint &p)
+{
+    const QRgb pixel = one.pixel(p);
+    return twice.pixel(2 * p.x(), 2 * p.y()) == pixel && twice.pixel(2 * p.x() + 1, 2 * p.y()) == pixel
+        && twice.pixel(2 * p.x(), 2 * p.y() + 1) == pixel && twice.pixel(2 * p.x() + 1, 2 * p.y() + 1) == pixel;
+}
+
+// The soft-edged pixels of `one` that `twice` shows doubled.
+QVector<QPoint> doubledSoftPixels(const QImage &oneX, const QImage &twoX)
+{
+    const QImage one = oneX.convertToFormat(QImage::Format_ARGB32);
+    const QImage two = twoX.convertToFormat(QImage::Format_ARGB32);
+    QVector<QPoint> doubled;
+    for (const QPoint &p : softEdgedPixels(one))
+        if (doubledPixel(one, two, p))
+            doubled.append(p);
+    return doubled;
+}
+
 int nonUniformBlocks(const QImage &twice)
 {
     const QImage image = twice.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -293,7 +354,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 reduced to 1x differs from %2 by %3 at (%4, %5)")
                                 .arg(twoX).arg(oneX).arg(largest).arg(where.x()).arg(where.y())));
         const QString name = twoX.mid(SkinTest::sourceDir().size() + 8);
-        QVERIFY2(mean <= firmedAtOneX.value(name, meanReductionDifference),
+        QVERIFY2(mean <= firmedAtOneX.value(name, smoothedAtTwoX.value(name, meanReductionDifference)),
                  qPrintable(QStringLiteral("%1 reduced to 1x differs from %2 by %3 on average")
                                 .arg(twoX).arg(oneX).arg(mean)));
     }
@@ -319,6 +380,52 @@ private slots:
         QVERIFY2(nonUniformBlocks(QImage(twoX)) > 0,
                  qPrintable(QStringLiteral("%1 is %2 doubled, though that has a %3")
                                 .arg(twoX, oneX, feature)));
+    }
+
+    void softEdgesRedrawn_data() { twins_data(); }
+
+    // Pixel by pixel: every soft-edged pixel of the 1x picture is, in its
+    // twin, a 2 x 2 block drawn again on the finer grid: not one colour, or
+    // not the 1x pixel's (a square corner the 1x rasteriser could only give
+    // in part), unless the picture is whole-pixel art by design.
+    void softEdgesRedrawn()
+    {
+        QFETCH(QString, oneX);
+        QFETCH(QString, twoX);
+        const QString name = twoX.mid(SkinTest::sourceDir().size() + 8);
+        if (wholePixels.contains(name))
+            return;  // notDoubled holds them to exactly doubled
+        const QImage one = QImage(oneX).convertToFormat(QImage::Format_ARGB32);
+        const QImage two = QImage(twoX).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!one.isNull() && two.size() == one.size() * 2, qPrintable(twoX));
+        const QVector<QPoint> soft = softEdgedPixels(one);
+        const QVector<QPoint> doubled = doubledSoftPixels(one, two);
+        if (doubled.isEmpty())
+            return;
+        QFAIL(qPrintable(QStringLiteral("%1: %2 of the %3 soft-edged pixels of %4 are that pixel doubled, the first at (%5, %6) "
+                                        "(logical): that edge is its 1x picture doubled")
+                             .arg(twoX).arg(doubled.size()).arg(soft.size()).arg(oneX)
+                             .arg(doubled.first().x()).arg(doubled.first().y())));
+    }
+
+    // The pixel check has a fixture on each side: the tool button's hover
+    // tile passes, and fails with its four rounded corners hardened to the
+    // 1x corner pixels doubled, which the block count alone lets through.
+    void softEdgeCheckCatchesHardCorners()
+    {
+        const QString oneX = SkinTest::sourceDir() + QStringLiteral("/Images/Toolbar/ToolBtnHover.png");
+        const QImage one = QImage(oneX).convertToFormat(QImage::Format_ARGB32);
+        QImage two = QImage(Inventory::highDensityName(oneX)).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!one.isNull() && two.size() == one.size() * 2);
+        QVERIFY(doubledSoftPixels(one, two).isEmpty());
+        for (const QPoint corner : {QPoint(1, 1), QPoint(26, 1), QPoint(1, 24), QPoint(26, 24)})
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    two.setPixel(2 * corner.x() + dx, 2 * corner.y() + dy, one.pixel(corner));
+        QVERIFY(nonUniformBlocks(two) > 0);
+        const QVector<QPoint> doubled = doubledSoftPixels(one, two);
+        QCOMPARE(doubled.size(), 4);
+        QCOMPARE(doubled.first(), QPoint(1, 1));
     }
 
     // The twins the high-density build leaves out are those of the pictures

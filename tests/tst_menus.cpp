@@ -34,22 +34,6 @@ QImage argb(const QPixmap &pixmap)
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// Where inside `area` of `image` the `expected` picture stands pixel for
-// pixel (within a small tolerance); a null rectangle if nowhere.
-QRect findPicture(const QImage &image, const QRect &area, const QImage &expected)
-{
-    for (int top = area.top(); top + expected.height() <= area.bottom() + 1; ++top)
-        for (int left = area.left(); left + expected.width() <= area.right() + 1; ++left) {
-            bool same = true;
-            for (int y = 0; y < expected.height() && same; ++y)
-                for (int x = 0; x < expected.width() && same; ++x)
-                    same = SkinTest::near(pixel(image, left + x, top + y), pixel(expected, x, y), 6);
-            if (same)
-                return QRect(QPoint(left, top), expected.size());
-        }
-    return {};
-}
-
 // A menu in one of the five contexts that the menu rules name, with the same
 // rows in each: two plain items, a disabled one, a separator, a sub-menu, an
 // exclusive group with a checked item and a checked item of no group.
@@ -120,9 +104,18 @@ struct ContextMenu
 
 const char *const menuContexts[] = {"CMenu", "sub-menu", "CLineEdit", "CTextEdit", "CScrollBar"};
 
-QImage buttonHoverPlate()
+// The middle of ButtonHover.png, as its row gives it: black at alpha 179.
+const QColor hoverPlateMiddle(0, 0, 0, 179);
+
+// The bounds of the pixels of `area` that `take` picks.
+QRect boundsOf(const QImage &image, const QRect &area, const std::function<bool(const QColor &)> &take)
 {
-    return QImage(QStringLiteral(":/QuorGUIToolkit/Button/Images/Button/ButtonHover.png")).convertToFormat(QImage::Format_ARGB32);
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (take(pixel(image, x, y)))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
 }
 
 // The visible tool tip window, if any.
@@ -251,26 +244,47 @@ private slots:
     }
 
     // The sub-menu arrow is Expand.svg at 24 x 24 px, 21 px in from the
-    // item's right edge.
+    // item's right edge: its row's chevron, about 6 x 11 px in #B3B3B3,
+    // centred at (12.5, 12) of the picture.
     void subMenuArrow()
     {
         ContextMenu sample(QStringLiteral("CMenu"));
         const QImage image = sample.render();
         const QRect item = sample.menu->actionGeometry(sample.subMenu);
-        const QImage arrow = SkinTest::svgOver(QStringLiteral(":/QuorGUIToolkit/Icon/Images/Icon/Expand.svg"), QSize(24, 24), menuBackground);
-        const QRect found = findPicture(image, item, arrow);
-        QVERIFY2(!found.isNull(), "no 24 px arrow in the item");
-        QCOMPARE(item.right() - found.right(), 21);
+        const QRect picture(item.right() - 21 - 23, item.center().y() - 11, 24, 24);
+        const QRect chevron = boundsOf(image, picture.intersected(item), [](const QColor &c) { return c.lightness() > 110; });
+        QVERIFY2(!chevron.isEmpty(), "no light chevron where the arrow belongs");
+        QVERIFY2(qAbs(chevron.width() - 6) <= 2 && qAbs(chevron.height() - 11) <= 2,
+                 qPrintable(QStringLiteral("chevron of %1 x %2 px").arg(chevron.width()).arg(chevron.height())));
+        const double centreX = (chevron.left() + chevron.right() + 1) / 2.0 - picture.left();
+        QVERIFY2(qAbs(centreX - 12.5) <= 1, qPrintable(QStringLiteral("chevron centred on x %1 of the picture").arg(centreX)));
+        // Pointing right: the arms' ends, in its first row, lie left of its
+        // apex, in its middle row.
+        auto meanX = [&](int y) {
+            double sum = 0;
+            int n = 0;
+            for (int x = chevron.left(); x <= chevron.right(); ++x)
+                if (pixel(image, x, y).lightness() > 110) {
+                    sum += x;
+                    ++n;
+                }
+            return n ? sum / n : 0.0;
+        };
+        QVERIFY2(meanX(chevron.top()) + 2 < meanX(chevron.center().y()), "the chevron does not point right");
     }
 
-    // A checked item of an exclusive group shows select_nor.svg at 21 px; a
-    // checked item of no group is not styled by the menu rules.
+    // A checked item of an exclusive group shows select_nor.svg at 21 px (its
+    // row's 14 px #F5252C square with a white mark, so 12.25 px); a checked
+    // item of no group is not styled by the menu rules.
     void exclusiveIndicator()
     {
         ContextMenu sample(QStringLiteral("CMenu"));
         const QImage image = sample.render();
-        const QImage mark = SkinTest::svgOver(QStringLiteral(":/QuorGUIToolkit/CheckBox/Images/CheckBox/select_nor.svg"), QSize(21, 21), menuBackground);
-        QVERIFY(!findPicture(image, sample.menu->actionGeometry(sample.exclusive), mark).isNull());
+        const QRect item = sample.menu->actionGeometry(sample.exclusive);
+        const QRect square = boundsOf(image, item, [](const QColor &c) { return SkinTest::near(c, QColor(0xF5, 0x25, 0x2C), 24); });
+        QVERIFY2(square.width() >= 11 && square.width() <= 13 && square.height() >= 11 && square.height() <= 13,
+                 qPrintable(QStringLiteral("red square of %1 x %2 px").arg(square.width()).arg(square.height())));
+        QVERIFY2(SkinTest::countNear(image.copy(square), QColor(255, 255, 255), 40) >= 4, "no white mark in the square");
         const QImage loose = image.copy(sample.menu->actionGeometry(sample.loose));
         QCOMPARE(SkinTest::countNear(loose, SkinColour::accent, 10), 0);
     }
@@ -310,15 +324,39 @@ private slots:
         if (highlighted)
             actions.setActiveAction(action);
         const QImage image = argb(actions.grab());
-        const QColor under = highlighted ? over(QColor(255, 255, 255, 41), menuBackground) : menuBackground;
-        const QImage expected = SkinTest::pictureOver(QImage(picture).convertToFormat(QImage::Format_ARGB32), under);
+        // What the rows give, measured in the drawn item: a 12 x 12 px light
+        // box (its #FAFAFA face inside a frame of #C8C8C8 to #B8B8B8), and in
+        // the checked picture a check mark in #B91111 whose long arm rises to
+        // the upper right corner; the unchecked box has no mark.
         const QRect item = actions.actionGeometry(action);
-        const QRect found = findPicture(image, item, expected);
-        QVERIFY2(!found.isNull(), qPrintable(picture + QStringLiteral(" not in the item")));
-        // Centred in the item's content box (padding 6 10 6 20).
         const QRect content = item.adjusted(20, 6, -10, -6);
-        QVERIFY(qAbs(found.center().x() - content.center().x()) <= 1);
-        QVERIFY(qAbs(found.center().y() - content.center().y()) <= 1);
+        const QRect window(content.center() - QPoint(12, 12), QSize(25, 25));
+        QRect light;
+        int red = 0, exactRed = 0, redUpperRight = 0;
+        for (int y = window.top(); y <= window.bottom(); ++y)
+            for (int x = window.left(); x <= window.right(); ++x) {
+                const QColor c = pixel(image, x, y);
+                if (c.lightness() > 175 && qAbs(c.red() - c.green()) < 8 && qAbs(c.green() - c.blue()) < 8)
+                    light |= QRect(x, y, 1, 1);
+                if (SkinTest::near(c, QColor(0xB9, 0x11, 0x11), 24)) {
+                    ++red;
+                    exactRed += SkinTest::near(c, QColor(0xB9, 0x11, 0x11), 2);
+                    redUpperRight += x > content.center().x() + 1 && y < content.center().y() - 1;
+                }
+            }
+        QVERIFY2(light.width() == 12 && light.height() == 12,
+                 qPrintable(QStringLiteral("%1: the light box in the item is %2 x %3 px, the row gives 12 x 12")
+                                .arg(picture).arg(light.width()).arg(light.height())));
+        // Centred in the item's content box (padding 6 10 6 20).
+        QVERIFY(qAbs(light.center().x() - content.center().x()) <= 1);
+        QVERIFY(qAbs(light.center().y() - content.center().y()) <= 1);
+        if (checked) {
+            QVERIFY2(exactRed > 0 && red >= 8,
+                     qPrintable(QStringLiteral("%1: %2 pixels of the mark near #B91111, %3 of them within 2").arg(picture).arg(red).arg(exactRed)));
+            QVERIFY2(redUpperRight >= 2, qPrintable(picture + QStringLiteral(": the mark's long arm does not rise to the upper right")));
+        } else {
+            QCOMPARE(red, 0);
+        }
     }
 
     void rightIconRow_data()
@@ -376,8 +414,7 @@ private slots:
         label.setAlignment(Qt::AlignCenter);
         label.setFixedSize(120, 30);
         const QImage image = SkinTest::render(&label);
-        const QImage plate = buttonHoverPlate();
-        const QColor plateCentre = pixel(plate, plate.width() / 2, plate.height() / 2);
+        const QColor plateCentre = hoverPlateMiddle;
         for (const QPoint &p : {QPoint(5, 15), QPoint(0, 0), QPoint(119, 29)})
             SKIN_COMPARE_COLOUR(pixel(image, p.x(), p.y()), over(plateCentre, SkinTest::backdrop));
         QVERIFY2(SkinTest::countNear(image, SkinColour::accent, 12) >= 10, "no red text");

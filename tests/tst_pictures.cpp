@@ -180,6 +180,39 @@ private slots:
             << "Tab/TabMoreButtonHover.png"
             << PixelEdit([](QImage &i) { i = QImage(SkinTest::sourceDir() + QStringLiteral("/Images/Tab/TabMoreButton.png")).convertToFormat(QImage::Format_ARGB32); })
             << "Tab/TabMoreButtonHover.png: lighter gradient: lighter than Tab/TabMoreButton.png";
+        // Faults a recipe can make that the recipe check then cannot see,
+        // each caught by its row's line.
+        QTest::newRow("small speaker facing left")
+            << "Volume/CloseSound.png" << PixelEdit([](QImage &i) { i = i.mirrored(true, false); })
+            << "Volume/CloseSound.png: red disc to its right: box (9, 7)-(15, 13) expected, measured (9, 2)-(15, 13)";
+        QTest::newRow("faint glow made stronger")
+            << "ComboBox/ComboxHover.png" << PixelEdit([](QImage &i) {
+                   for (int y = 0; y < i.height(); ++y)
+                       for (int x = 0; x < i.width(); ++x)
+                           if (qAlpha(i.pixel(x, y)) == 36)
+                               i.setPixel(x, y, (i.pixel(x, y) & 0xFFFFFF) | (56u << 24));
+               })
+            << "ComboBox/ComboxHover.png: face and frame; the glow faint: box (1, 1)-(206, 23) expected, measured (0, 0)-(207, 24)";
+        QTest::newRow("plate's corner pixels stronger")
+            << "Button/NewVersionBtn_disabled.png" << PixelEdit([](QImage &i) {
+                   for (const QPoint p : {QPoint(0, 0), QPoint(71, 0), QPoint(0, 23), QPoint(71, 23)})
+                       i.setPixel(p, (i.pixel(p) & 0xFFFFFF) | (160u << 24));
+               })
+            << "Button/NewVersionBtn_disabled.png: corner pixels at alpha 77: no pixel is selected by 'a=77'";
+        QTest::newRow("panel's rounded corner made square")
+            << "Calendar/TimeSelectBg.png" << PixelEdit([](QImage &i) { i.setPixel(2, 2, (i.pixel(2, 2) & 0xFFFFFF) | (160u << 24)); })
+            << "Calendar/TimeSelectBg.png: face's rounded top-left corner: rows from 2 of 2,3,3 px expected, measured from 2: 3,3,3";
+        QTest::newRow("hover cross off the picture's centre")
+            << "Tab/TabCloseHover.png" << moveColour(qRgb(0xFF, 0xFF, 0xFF), 1, 0, qRgb(0x65, 0x00, 0x00))
+            << "Tab/TabCloseHover.png: white cross, centred: not mirror-symmetric about x = 6";
+        QTest::newRow("one sibling's red changed")
+            << "CheckBox/CheckBoxCheckedHover.png" << PixelEdit([](QImage &i) {
+                   for (int y = 0; y < i.height(); ++y)
+                       for (int x = 0; x < i.width(); ++x)
+                           if (i.pixel(x, y) == qRgb(0xB9, 0x11, 0x11))
+                               i.setPixel(x, y, qRgb(0xC9, 0x11, 0x11));
+               })
+            << "CheckBox/CheckBoxCheckedHover.png: the red check mark of CheckBoxChecked.png: not the same as in CheckBox/CheckBoxChecked.png";
         QTest::newRow("mirror twin not mirrored")
             << "Toolbar/Forward.png"
             << PixelEdit([](QImage &i) { i = i.mirrored(true, false); })
@@ -232,6 +265,9 @@ private slots:
             << "Volume/OpenSound_dis.svg" << QByteArray("M16,5.1 A7.9513,7.9513 0 0 1 16,18.9")
             << QByteArray("M16,5.6 A7.9513,7.9513 0 0 1 16,18.4")
             << "Volume/OpenSound_dis.svg: exactly the shape of its normal twin: not the shape of Volume/OpenSound_nor.svg";
+        QTest::newRow("outline stroke 1.5 units")
+            << "CheckBox/notselect_dis.svg" << QByteArray("stroke-width=\"1\"") << QByteArray("stroke-width=\"1.5\"")
+            << "CheckBox/notselect_dis.svg: 1-px outline, its left side: size (1, nan) expected, measured (1.5, 8) (at 4x)";
         QTest::newRow("chevron no longer a mirror")
             << "Calendar/SlideRight.svg" << QByteArray("M5") << QByteArray("M6")
             << "Calendar/SlideRight.svg: the same chevron pointing right: ";

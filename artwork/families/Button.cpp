@@ -99,6 +99,7 @@ QImage layoutItemPlate(const QColor &top, const QColor &bottom, bool withArrow)
         painter.setBrush(colour("#F0EFEF"));
         painter.drawPolygon(QPolygonF({QPointF(130, 15), QPointF(134, 17.5), QPointF(130, 20)}));
     }
+    roundTurns(image);
     return finished(image);
 }
 

@@ -86,16 +86,14 @@ QImage previousArrow()
     return finished(nextArrow().mirrored(true, false));
 }
 
-// Solid header triangle in rows 2-6, without anti-aliasing. Pointing down,
-// row 2 is 9 px wide and every row below is 2 px narrower, to 1 px at row 6.
+// Solid header triangle in rows 2-6, without anti-aliasing at 1x (smooth on
+// the finer grid). Pointing down, row 2 is 9 px wide and every row below is
+// 2 px narrower, to 1 px at row 6.
 QImage headerArrow(bool down)
 {
     Canvas image = transparentCanvas(headerArrowSize);
     const QColor fill = colour("#807F83");
-    for (int step = 0; step < 5; ++step) {
-        const int y = down ? 2 + step : 6 - step;
-        horizontalLine(image, step, 8 - step, y, fill);
-    }
+    steppedTriangle(image, down ? 2 : 6, 0, 8, down ? 1 : -1, fill);
     return finished(image);
 }
 
@@ -136,6 +134,7 @@ QImage timeSelectPanel()
     setPixel(image, left + 1, bottom - 1, mix(bottomEdge, sideEdge, 0.5));
     setPixel(image, right - 1, bottom - 1, mix(bottomEdge, sideEdge, 0.5));
     roundCorners(image, box(left, top, right, bottom));
+    roundTurns(image);
     return finished(image);
 }
 

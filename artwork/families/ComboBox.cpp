@@ -164,13 +164,22 @@ QImage dateIcon()
 
     // Clock on the right: a round grey dial, 7 x 7 px around the centre
     // (11, 10), the red hour hand pointing up and the blue minute hand right.
+    // At 1x the dial is an octagon of whole pixels; on the finer grid it is
+    // the circle those pixels step along, a 1-px ring through their middles.
     const QColor dial = colour("#6E6E6E");
-    horizontalLine(image, 10, 12, 7, dial);
-    horizontalLine(image, 10, 12, 13, dial);
-    verticalLine(image, 8, 9, 11, dial);
-    verticalLine(image, 14, 9, 11, dial);
-    for (const QPoint p : {QPoint(9, 8), QPoint(13, 8), QPoint(9, 12), QPoint(13, 12)})
-        setPixel(image, p.x(), p.y(), dial);
+    if (image.scale() > 1) {
+        SmoothPainter painter(&image);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(dial, 1.0));
+        painter.drawEllipse(QPointF(11.5, 10.5), 3.0, 3.0);
+    } else {
+        horizontalLine(image, 10, 12, 7, dial);
+        horizontalLine(image, 10, 12, 13, dial);
+        verticalLine(image, 8, 9, 11, dial);
+        verticalLine(image, 14, 9, 11, dial);
+        for (const QPoint p : {QPoint(9, 8), QPoint(13, 8), QPoint(9, 12), QPoint(13, 12)})
+            setPixel(image, p.x(), p.y(), dial);
+    }
     verticalLine(image, 11, 8, 10, colour("#FF0505"));
     horizontalLine(image, 12, 13, 10, colour("#0575FF"));
     return finished(image);

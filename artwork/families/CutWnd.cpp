@@ -172,6 +172,7 @@ QImage gridIcon(const QSize &size, const Layout &layout)
     for (const QRect &pane : panes)
         sinkPane(image, pane);
     markSlitJunctions(image, frame, slit);
+    roundTurns(image);
     return finished(image);
 }
 
@@ -241,6 +242,7 @@ QImage countIcon(const QSize &size, int count)
     for (int i = 0; i < 2; ++i)
         painter.drawPath(digitPath(digits[i]).translated(topLeft.x() + 6 * i, topLeft.y()));
     painter.end();
+    roundTurns(image);
     return finished(image);
 }
 
@@ -264,6 +266,7 @@ QImage userDefined()
     markSlitJunctions(image, frame, slit);
     for (const QRect &hole : {box(4, 4, 10, 9), box(12, 4, 16, 9), box(4, 11, 6, 13), box(9, 11, 11, 13), box(14, 11, 16, 13)})
         fillBox(image, hole, Qt::transparent);
+    roundTurns(image);
     return finished(image);
 }
 

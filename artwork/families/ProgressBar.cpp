@@ -49,6 +49,7 @@ QImage groove()
         }
     }
     roundCorners(image, image.rect());
+    roundTurns(image);
     return finished(image);
 }
 

@@ -116,6 +116,29 @@ QImage horizontalThumb(const ThumbLook &look)
             fadeOutward(image, QPoint(right + 1, y), QPoint(1, 0));
         }
     }
+    if (image.scale() > 1) {
+        // On the finer grid the taper is the shape its rows step along: the
+        // face, and the outline through the middles of the edge pixels,
+        // drawn smooth from the body's last row to the two-pixel point.
+        recolour(image, box(0, thumbBodyBottom + 1, thumbRight, thumbBottom), [](const QColor &) { return QColor(Qt::transparent); });
+        const double bottom = thumbBottom + 0.5, top = thumbBodyBottom + 0.5, taper = thumbBottom - thumbBodyBottom;
+        const QPolygonF edge({QPointF(0.5, top), QPointF(0.5 + taper, bottom), QPointF(thumbRight + 0.5 - taper, bottom),
+                              QPointF(thumbRight + 0.5, top)});
+        SmoothPainter painter(&image);
+        painter.setClipRect(QRectF(0, thumbBodyBottom + 1, image.width(), image.height()));
+        QLinearGradient faceShade(0, thumbBodyBottom + 0.5, 0, thumbBottom - 0.5);
+        faceShade.setColorAt(0, face(thumbBodyBottom));
+        faceShade.setColorAt(1, face(thumbBottom - 1));
+        painter.setBrush(faceShade);
+        painter.drawPolygon(edge);
+        QLinearGradient outlineShade(0, top, 0, bottom);
+        outlineShade.setColorAt(0, outline(thumbBodyBottom));
+        outlineShade.setColorAt(1, outline(thumbBottom));
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QBrush(outlineShade), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.drawPolyline(QPolygonF({QPointF(0.5, thumbBodyBottom), edge[0], edge[1], edge[2], edge[3],
+                                        QPointF(thumbRight + 0.5, thumbBodyBottom)}));
+    }
     return finished(image);
 }
 

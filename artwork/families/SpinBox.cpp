@@ -1,7 +1,8 @@
 // SpinBox pictures: the parts of a light-theme spin box. An 83 x 23 px field
 // open at its right end, closed by a 17 x 12 px up button stacked over a
 // 17 x 11 px down button; the up button's bottom row is the line between the
-// two. Each button carries a pixel-exact 3 px triangle centred on column 8.
+// two. Each button carries a pixel-exact 3 px triangle centred on column 8,
+// drawn smooth on the finer grid.
 
 #include "../Paint.h"
 #include "../Recipe.h"
@@ -84,15 +85,13 @@ const int glyphCentre = 8;
 // Up triangle: rows of 1, 3 and 5 px from `apex` downwards.
 void upTriangle(Canvas &image, int apex, const QColor &ink)
 {
-    for (int row = 0; row < 3; ++row)
-        horizontalLine(image, glyphCentre - row, glyphCentre + row, apex + row, ink);
+    steppedTriangle(image, apex + 2, glyphCentre - 2, glyphCentre + 2, -1, ink);
 }
 
 // Down triangle: rows of 5, 3 and 1 px from `base` downwards.
 void downTriangle(Canvas &image, int base, const QColor &ink)
 {
-    for (int row = 0; row < 3; ++row)
-        horizontalLine(image, glyphCentre - 2 + row, glyphCentre + 2 - row, base + row, ink);
+    steppedTriangle(image, base, glyphCentre - 2, glyphCentre + 2, 1, ink);
 }
 
 struct ButtonLook
@@ -122,6 +121,7 @@ QImage upButton(const ButtonLook &look, bool rounded)
         setPixel(image, 15, 1, mix(look.faceTop, look.frameTop, 0.5));
     }
     upTriangle(image, 4, look.glyph);
+    roundTurns(image);
     return finished(image);
 }
 

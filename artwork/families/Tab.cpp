@@ -230,8 +230,7 @@ QImage moreButton(const QColor &top, const QColor &bottom, const QColor &triangl
 {
     Canvas image = transparentCanvas(moreButtonSize);
     verticalGradient(image, image.rect(), top, bottom);
-    for (int row = 0; row < 4; ++row)
-        horizontalLine(image, 8 - 3 + row, 8 + 3 - row, 17 + row, triangle);
+    steppedTriangle(image, 17, 8 - 3, 8 + 3, 1, triangle);
     return finished(image);
 }
 

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <cmath>
 #include <functional>
 
 namespace Artwork {
@@ -117,6 +118,17 @@ void drawFilterTriangle(Canvas &image, int top)
 {
     // Rows of 5, 3 and 1 px centred on column 6, shaded downwards.
     const QColor first = colour("#363636"), last = colour("#474747");
+    if (image.scale() > 1) {
+        // On the finer grid: the triangle the rows step along, shaded from
+        // the first row's middle to the last's.
+        SmoothPainter painter(&image);
+        QLinearGradient shade(0, top + 0.5, 0, top + 2.5);
+        shade.setColorAt(0, first);
+        shade.setColorAt(1, last);
+        painter.setBrush(shade);
+        painter.drawPolygon(QPolygonF({QPointF(3.5, top), QPointF(9.5, top), QPointF(6.5, top + 3)}));
+        return;
+    }
     horizontalLine(image, 4, 8, top, first);
     horizontalLine(image, 5, 7, top + 1, mix(first, last, 0.5));
     setPixel(image, 6, top + 2, last);
@@ -180,6 +192,17 @@ QImage moveKey(Pointing pointing)
     verticalGradient(image, box(1, 11, 22, 21), colour("#363636"), colour("#232323"));
     const QColor white = colour("#FFFFFF");
     const int tipRow = 11;
+    if (image.scale() > 1) {
+        // On the finer grid: the stroke the rows step along, 2 px across
+        // (1.41 px thick), through the middles of the rows' pixels.
+        SmoothPainter painter(&image);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(white, std::sqrt(2.0), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        const double tipX = pointing == Pointing::Left ? 10 : 14, endX = pointing == Pointing::Left ? 15.5 : 8.5;
+        painter.drawPolyline(QPolygonF({QPointF(endX, tipRow - 5), QPointF(tipX, tipRow + 0.5), QPointF(endX, tipRow + 6)}));
+        painter.end();
+        return finished(image);
+    }
     for (int y = tipRow - 5; y <= tipRow + 5; ++y) {
         const int d = qAbs(y - tipRow);
         // Left: the tip at column 9, the arms reaching back to column 15;
@@ -239,6 +262,19 @@ QImage multiZoomKey(const BarShade &shade, Tips tips)
     horizontalLine(image, left + 3, right - 3, middle, glyph);
     // Each stop is a triangle of columns 5, 3 and 1 px high; inwards, its
     // 5-px base stands at the end of the glyph, outwards its tip does.
+    if (image.scale() > 1) {
+        // On the finer grid: the triangles the columns step along.
+        SmoothPainter painter(&image);
+        painter.setBrush(glyph);
+        const double base = tips == Tips::Inwards ? left : left + 3, tip = tips == Tips::Inwards ? left + 3 : left;
+        const QPolygonF stop({QPointF(base, middle - 2.5), QPointF(base, middle + 3.5), QPointF(tip, middle + 0.5)});
+        painter.drawPolygon(stop);
+        QPolygonF mirrored = stop;
+        for (QPointF &p : mirrored)
+            p.setX(image.width() - p.x());
+        painter.drawPolygon(mirrored);
+        return finished(image);
+    }
     for (int i = 0; i < 3; ++i) {
         const int half = tips == Tips::Inwards ? 2 - i : i;
         verticalLine(image, left + i, middle - half, middle + half, glyph);

@@ -6,6 +6,8 @@
 
 #include <QVector>
 
+#include <cmath>
+
 namespace Artwork {
 namespace {
 
@@ -46,11 +48,30 @@ void paintChevron(Canvas &image, const QVector<ChevronRow> &rows)
     }
 }
 
+// On the finer grid a chevron is the stroke its rows step along: arms 2 px
+// across (1.41 px thick at 45 degrees) through the middles of the rows'
+// pixels, meeting at `apex`, their ends at `ends` below or above it. A
+// pointed apex (a down chevron, whose tip row is soft) or a flat one.
+void smoothChevron(Canvas &image, const QPointF &apex, double endY, bool pointed, const QColor &c, double dy = 0)
+{
+    SmoothPainter painter(&image);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(c, std::sqrt(2.0), Qt::SolidLine, Qt::FlatCap, pointed ? Qt::MiterJoin : Qt::BevelJoin));
+    const double reach = std::abs(endY - apex.y());
+    painter.drawPolyline(QPolygonF({QPointF(apex.x() - reach, endY + dy), QPointF(apex.x(), apex.y() + dy),
+                                    QPointF(apex.x() + reach, endY + dy)}));
+}
+
 // Pointing up, 8 x 5 px in (202, 11)-(209, 15), with a light bevel one row
 // below each of its pixels.
 QImage collapseBar()
 {
     Canvas image = plainBar();
+    if (image.scale() > 1) {
+        smoothChevron(image, QPointF(206, 11.5), 15.5, false, colour("#FFFFFF", 153), 1);
+        smoothChevron(image, QPointF(206, 11.5), 15.5, false, chevronColour);
+        return finished(image);
+    }
     const QVector<ChevronRow> rows = {
         {11, {205, 206}, {}},
         {12, {204, 205, 206, 207}, {}},
@@ -70,6 +91,10 @@ QImage collapseBar()
 QImage expandBar()
 {
     Canvas image = plainBar();
+    if (image.scale() > 1) {
+        smoothChevron(image, QPointF(206, 15.5), 11.5, true, chevronColour);
+        return finished(image);
+    }
     paintChevron(image, {
         {11, {}, {202, 209}},
         {12, {202, 203, 208, 209}, {}},

@@ -17,13 +17,25 @@ QImage backwardArrow()
     Canvas image = transparentCanvas(arrowPicture);
     const QColor arrow = colour("#797979");
     const QColor engraving = colour("#FFFFFF", 128);
-    for (int x = 1; x <= 4; ++x) {
-        const int reach = x - 1;
-        verticalLine(image, x, 4 - reach, 4 + reach, arrow);
-        setPixel(image, x, 4 + reach + 1, engraving);
+    if (image.scale() > 1) {
+        // On the finer grid the head is the triangle its columns step along,
+        // drawn smooth, over the engraving's band under its lower edge.
+        SmoothPainter painter(&image);
+        painter.setBrush(engraving);
+        painter.drawPolygon(QPolygonF({QPointF(1, 4.5), QPointF(5, 8.5), QPointF(5, 9.5), QPointF(1, 5.5)}));
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setBrush(arrow);
+        painter.drawPolygon(QPolygonF({QPointF(5, 0.5), QPointF(5, 8.5), QPointF(1, 4.5)}));
+    } else {
+        for (int x = 1; x <= 4; ++x) {
+            const int reach = x - 1;
+            verticalLine(image, x, 4 - reach, 4 + reach, arrow);
+            setPixel(image, x, 4 + reach + 1, engraving);
+        }
     }
     fillBox(image, box(5, 3, 10, 5), arrow);
     horizontalLine(image, 5, 10, 6, engraving);
+    roundTurns(image);
     return finished(image);
 }
 
@@ -88,6 +100,7 @@ QImage toolButtonHover()
         soften(corner.x(), corner.y() + inwardY, 0.7);
     }
     roundCorners(image, box(left, top, right, bottom));
+    roundTurns(image);
     return finished(image);
 }
 

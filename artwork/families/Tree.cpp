@@ -111,31 +111,43 @@ void drawExpanderBox(Canvas &image)
         setPixel(image, x, expanderBottom, withAlpha(borderBottom, 128));
     }
     roundCorners(image, box(expanderLeft, expanderTop, expanderRight, expanderBottom));
+    // On the finer grid the rounded bottom-right corner leaves its outer
+    // device pixels nearly clear: the shadow shows through them, as beside it.
+    if (image.scale() > 1) {
+        CanvasPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+        painter.fillRect(QRect(expanderRight, expanderBottom, 1, 1), shadow);
+    }
+    roundTurns(image);
 }
 
 // The sign's strokes span columns or rows 5 to 10. They are darkest in the
-// centre pair (7 and 8) and lighten towards their ends (5 and 10).
-QColor signShade(int index, const QColor &centre, const QColor &end)
+// centre pair (7 and 8) and lighten towards their ends (5 and 10), shaded on
+// the device grid: at 2x the shading steps over twelve device pixels.
+QColor signShade(double position, const QColor &centre, const QColor &end)
 {
-    const int offsetFromCentre = index <= 7 ? 7 - index : index - 8;
+    const double offsetFromCentre = position <= 7.5 ? qMax(0.0, 7 - position) : qMax(0.0, position - 8);
     return mix(centre, end, offsetFromCentre / 2.0);
+}
+
+void drawShadedStroke(Canvas &image, const QRect &rect, bool alongX, const QColor &centre, const QColor &end)
+{
+    recolourAt(image, rect, [&](const QColor &, const QPointF &at) {
+        return signShade(spanPosition(image, alongX ? at.x() : at.y(), 5, 10), centre, end);
+    });
 }
 
 // A 6 x 2 px bar on rows 7 and 8: the minus sign, and the plus sign's
 // horizontal stroke.
 void drawHorizontalStroke(Canvas &image, const QColor &centre, const QColor &end)
 {
-    for (int x = 5; x <= 10; ++x)
-        for (int y = 7; y <= 8; ++y)
-            setPixel(image, x, y, signShade(x, centre, end));
+    drawShadedStroke(image, box(5, 7, 10, 8), true, centre, end);
 }
 
 void drawVerticalStroke(Canvas &image, const QColor &centre, const QColor &end)
 {
-    for (int y = 5; y <= 10; ++y)
-        for (int x = 7; x <= 8; ++x)
-            if (y < 7 || y > 8)
-                setPixel(image, x, y, signShade(y, centre, end));
+    drawShadedStroke(image, box(7, 5, 8, 6), false, centre, end);
+    drawShadedStroke(image, box(7, 9, 8, 10), false, centre, end);
 }
 
 QImage foldExpander()

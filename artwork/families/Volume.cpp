@@ -105,6 +105,29 @@ QImage volumeThumb(const ThumbLook &look)
             fadeOutward(image, QPoint(x, bottom + 1), QPoint(0, 1));
         }
     }
+    if (image.scale() > 1) {
+        // On the finer grid the pointed end is the shape its columns step
+        // along: the face, and the outline through the middles of the edge
+        // pixels, drawn smooth from the body's last column to the tip.
+        const QRect point = box(thumbBodyRight + 1, 0, thumbSize.width() - 1, thumbSize.height() - 1);
+        recolour(image, point, [](const QColor &) { return QColor(Qt::transparent); });
+        const double left = thumbBodyRight + 0.5, tip = thumbTip + 0.5, middle = (thumbTop + thumbBottom + 1) / 2.0;
+        const QPolygonF edge({QPointF(left, thumbTop + 0.5), QPointF(tip, middle), QPointF(left, thumbBottom + 0.5)});
+        SmoothPainter painter(&image);
+        painter.setClipRect(QRectF(thumbBodyRight + 1, 0, thumbSize.width(), thumbSize.height()));
+        QLinearGradient faceShade(0, thumbTop + 1.5, 0, thumbBottom - 0.5);
+        faceShade.setColorAt(0, face(thumbTop + 1));
+        faceShade.setColorAt(1, face(thumbBottom - 1));
+        painter.setBrush(faceShade);
+        painter.drawPolygon(edge);
+        QLinearGradient outlineShade(0, thumbTop + 0.5, 0, thumbBottom + 0.5);
+        outlineShade.setColorAt(0, outline(thumbTop));
+        outlineShade.setColorAt(1, outline(thumbBottom));
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QBrush(outlineShade), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.drawPolyline(QPolygonF({QPointF(thumbBodyRight, thumbTop + 0.5), edge[0], edge[1], edge[2],
+                                        QPointF(thumbBodyRight, thumbBottom + 0.5)}));
+    }
     // Softened back corners.
     setPixel(image, thumbLeft, thumbTop, withAlpha(outline(thumbTop), 128));
     setPixel(image, thumbLeft, thumbBottom, withAlpha(outline(thumbBottom), 128));
@@ -216,8 +239,21 @@ QImage closeSound()
     painter.drawEllipse(centre, 3.5, 3.5);
     painter.end();
     // The cross in whole pixels round the disc's middle pixel (12, 10); the
-    // arm ends, near the rim, are softer.
+    // arm ends, near the rim, are softer. On the finer grid its two strokes
+    // are diagonals drawn smooth, over the same pixels.
     const QColor white = colour("#FFFFFF");
+    if (image.scale() > 1) {
+        SmoothPainter cross(&image);
+        cross.setPen(QPen(white, 0.75, Qt::SolidLine, Qt::FlatCap));
+        cross.drawLine(QPointF(11, 9), QPointF(14, 12));
+        cross.drawLine(QPointF(11, 12), QPointF(14, 9));
+        cross.end();
+        for (const int dx : {-2, 2})
+            for (const int dy : {-2, 2})
+                setPixel(image, 12 + dx, 10 + dy, withAlpha(white, 170));
+        roundTurns(image);
+        return finished(image);
+    }
     for (int step = -1; step <= 1; ++step) {
         setPixel(image, 12 + step, 10 + step, white);
         setPixel(image, 12 + step, 10 - step, white);
