@@ -93,6 +93,8 @@ private slots:
             << QStringList{QStringLiteral("--compare"), SkinTest::pluginFile(), QStringLiteral("--compare-gallery"),
                            SkinTest::sourceDir() + QStringLiteral("/README.md")}
             << "is not a program";
+        QTest::newRow("unknown page") << QStringList{QStringLiteral("--page"), QStringLiteral("02-gauges")}
+                                      << "--page: no page '02-gauges'; the pages are 01-base-widgets, 02-buttons, ";
     }
 
     // A mistyped command line stops with one clear line, before any page.
@@ -223,8 +225,11 @@ private slots:
         const QString victim = elsewhere.filePath(QStringLiteral("picture.png"));
         QVERIFY(writeBytes(victim, "not a picture\n"));
         QVERIFY(QFile::link(victim, out.filePath(QStringLiteral("02-buttons-diff.png"))));
+        // The two pages that show it are enough.
         const SkinTest::ProgramRun run = runGallery({QStringLiteral("--plugin"), SkinTest::pluginFile(), QStringLiteral("--compare"),
-                                                     SkinTest::pluginFile(), QStringLiteral("--screenshot"), out.path()});
+                                                     SkinTest::pluginFile(), QStringLiteral("--screenshot"), out.path(),
+                                                     QStringLiteral("--page"), QStringLiteral("01-base-widgets"),
+                                                     QStringLiteral("--page"), QStringLiteral("02-buttons")});
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.standardError.contains(QStringLiteral("02-buttons-diff.png is a symbolic link; not writing through it")),
                  qPrintable(run.standardError));
@@ -272,10 +277,14 @@ private slots:
         file.write(text);
         file.close();
 
+        // A page that shows buttons and one that does not.
         const SkinTest::ProgramRun run = runGallery({QStringLiteral("--plugin"), SkinTest::pluginFile(), QStringLiteral("--sheets"), sheets.path(),
-                                                     QStringLiteral("--compare"), SkinTest::pluginFile(), QStringLiteral("--screenshot"), out.path()});
+                                                     QStringLiteral("--compare"), SkinTest::pluginFile(), QStringLiteral("--screenshot"), out.path(),
+                                                     QStringLiteral("--page"), QStringLiteral("01-base-widgets"),
+                                                     QStringLiteral("--page"), QStringLiteral("02-buttons")});
         QCOMPARE(run.exitCode, 1);
         const QStringList lines = run.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
         QVERIFY2(lines.contains(QStringLiteral("01-base-widgets: 0 pixels differ")), qPrintable(run.standardOutput));
         const QString buttons = lines.filter(QStringLiteral("02-buttons: ")).value(0);
         QVERIFY2(!buttons.isEmpty() && !buttons.startsWith(QLatin1String("02-buttons: 0 ")), qPrintable(run.standardOutput));
