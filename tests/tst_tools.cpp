@@ -175,6 +175,10 @@ private slots:
                                                          << "usage: scripts/test-one NAME";
         QTest::newRow("scripts/test-one no such test") << scripts + "test-one" << QStringList{"--target"} << 1
                                                        << "scripts/test-one: no test program '--target'";
+        QTest::newRow("scripts/test-costs qt 7") << scripts + "test-costs" << QStringList{"--qt", "7"} << 1
+                                                 << "scripts/test-costs: --qt takes 5 or 6, not '7'";
+        QTest::newRow("scripts/test-costs no such test") << scripts + "test-costs" << QStringList{"tst_nothing"} << 1
+                                                         << "scripts/test-costs: no test program 'tst_nothing'";
         QTest::newRow("scripts/test-sanitizers extra") << scripts + "test-sanitizers" << QStringList{"extra"} << 1
                                                        << "scripts/test-sanitizers: unexpected argument 'extra'";
         QTest::newRow("scripts/compare-qt without a folder") << scripts + "compare-qt" << QStringList{} << 1
