@@ -160,17 +160,24 @@ int compareSkins(const QString &pluginA, const QString &pluginB, const QStringLi
         return 2;
     }
     const QString dirA = pagesA.path(), dirB = pagesB.path();
-    auto render = [&](const QString &gallery, const QString &plugin, const QStringList &extra, const QString &dir) {
-        QProcess child;
+    // Both children at once, each a process of its own.
+    auto start = [&](QProcess &child, const QString &gallery, const QString &plugin, const QStringList &extra,
+                     const QString &dir) {
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList arguments{QStringLiteral("--plugin"), plugin, QStringLiteral("--screenshot"), dir};
         if (!scale.isEmpty())
             arguments << QStringLiteral("--scale") << scale;
         child.start(gallery, arguments + extra);
+    };
+    auto finished = [](QProcess &child) {
         return child.waitForFinished(600000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     };
-    if (!render(QCoreApplication::applicationFilePath(), pluginA, ownArguments, dirA)
-        || !render(galleryB, pluginB, pageArguments, dirB)) {
+    QProcess childA, childB;
+    start(childA, QCoreApplication::applicationFilePath(), pluginA, ownArguments, dirA);
+    start(childB, galleryB, pluginB, pageArguments, dirB);
+    const bool renderedA = finished(childA);
+    const bool renderedB = finished(childB);
+    if (!renderedA || !renderedB) {
         std::fprintf(stderr, "corveth-gallery: a skin's pages could not be rendered\n");
         return 2;
     }

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <future>
+
 namespace {
 
 SkinTest::ProgramRun runGallery(const QStringList &arguments)
@@ -71,7 +73,8 @@ private slots:
         QTemporaryDir out;
         const QString relative = QDir::current().relativeFilePath(SkinTest::pluginFile());
         QVERIFY(QDir::isRelativePath(relative));
-        const SkinTest::ProgramRun run = runGallery({QStringLiteral("--plugin"), relative, QStringLiteral("--screenshot"), out.path()});
+        const SkinTest::ProgramRun run = runGallery({QStringLiteral("--plugin"), relative, QStringLiteral("--screenshot"), out.path(),
+                                                     QStringLiteral("--page"), QStringLiteral("02-buttons")});
         QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
         QVERIFY(!screenshots(out.path()).isEmpty());
     }
@@ -296,9 +299,15 @@ private slots:
     void highDensityScreenshots()
     {
         QTemporaryDir normal, dense;
-        QCOMPARE(runGallery({QStringLiteral("--screenshot"), normal.path()}).exitCode, 0);
-        const SkinTest::ProgramRun run = runGallery({QStringLiteral("--scale"), QStringLiteral("2"), QStringLiteral("--screenshot"), dense.path()});
+        // The two galleries at once.
+        auto twice = std::async(std::launch::async, [&dense] {
+            return runGallery({QStringLiteral("--scale"), QStringLiteral("2"), QStringLiteral("--screenshot"), dense.path()});
+        });
+        const SkinTest::ProgramRun once = runGallery({QStringLiteral("--screenshot"), normal.path()});
+        const SkinTest::ProgramRun run = twice.get();
+        QVERIFY2(once.exitCode == 0, qPrintable(once.standardError));
         QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+        QVERIFY(!screenshots(normal.path()).isEmpty());
         for (const QString &page : screenshots(normal.path())) {
             const QImage one(QDir(normal.path()).filePath(page));
             const QImage two(QDir(dense.path()).filePath(page));
@@ -310,9 +319,13 @@ private slots:
     void screenshotsOfEveryPage()
     {
         QTemporaryDir styled, unstyled;
+        // The two galleries at once.
+        auto plain = std::async(std::launch::async, [&unstyled] {
+            return runGallery({QStringLiteral("--screenshot"), unstyled.path(), QStringLiteral("--unstyled")});
+        });
         const SkinTest::ProgramRun first = runGallery({QStringLiteral("--plugin"), SkinTest::pluginFile(), QStringLiteral("--screenshot"), styled.path()});
+        const SkinTest::ProgramRun second = plain.get();
         QVERIFY2(first.exitCode == 0, qPrintable(first.standardError));
-        const SkinTest::ProgramRun second = runGallery({QStringLiteral("--screenshot"), unstyled.path(), QStringLiteral("--unstyled")});
         QVERIFY2(second.exitCode == 0, qPrintable(second.standardError));
 
         const QStringList pages = screenshots(styled.path());
