@@ -5,9 +5,12 @@
 #include <zlib.h>
 #include <zopfli/zopfli.h>
 
+#include "Processors.h"
+
 #include <QHash>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -306,8 +309,10 @@ double rowEntropy(const std::vector<unsigned char> &, const std::vector<unsigned
 // and their order stay libpng's.
 bool encodePreparedPng(const PngRows &picture, const PngCompression &options, QByteArray *out, QString *error)
 {
-    const int strategies[] = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH,
-                              PNG_ALL_FILTERS};
+    std::vector<int> strategies = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH,
+                                   PNG_ALL_FILTERS};
+    if (!options.everyStrategy)
+        strategies = {PNG_ALL_FILTERS};
     std::vector<std::vector<unsigned char>> candidates;
     PngChunks chunks;
     for (const int filters : strategies) {
@@ -328,7 +333,7 @@ bool encodePreparedPng(const PngRows &picture, const PngCompression &options, QB
         }
         candidates.push_back(std::move(filtered));
     }
-    if (!picture.format.interlaced) {
+    if (!picture.format.interlaced && options.everyStrategy) {
         candidates.push_back(filteredRowByRow(picture, rowEntropy));
         candidates.push_back(filteredRowByRow(picture, deflatedSizeAfter));
         candidates.push_back(filteredRowByRow(picture, deflatedSizeAlone));
@@ -336,7 +341,7 @@ bool encodePreparedPng(const PngRows &picture, const PngCompression &options, QB
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
 
-    // Every candidate deflated at once, each on its own thread; then the
+    // The candidates deflated on as many threads as asked for; then the
     // smallest few again with each other block splitting setting.
     struct Trial
     {
@@ -352,12 +357,17 @@ bool encodePreparedPng(const PngRows &picture, const PngCompression &options, QB
     const size_t rowBytes = candidates.empty() ? 0 : candidates.front().size();
     const int iterations = rowBytes <= budget ? options.iterations
                                               : qMin(options.iterations, qMax(5, int(options.iterations * budget / rowBytes)));
+    const size_t threadCount = size_t(options.threads > 0 ? options.threads : usableProcessors());
     auto deflateAll = [&](std::vector<Trial> &trials) {
+        std::atomic<size_t> next{0};
+        auto work = [&] {
+            for (size_t k = next++; k < trials.size(); k = next++)
+                trials[k].stream = zopfliDeflate(*trials[k].rows, iterations, trials[k].blockSplittingMax);
+        };
         std::vector<std::thread> threads;
-        for (Trial &trial : trials)
-            threads.emplace_back([&trial, iterations] {
-                trial.stream = zopfliDeflate(*trial.rows, iterations, trial.blockSplittingMax);
-            });
+        for (size_t i = 1; i < std::min(threadCount, trials.size()); ++i)
+            threads.emplace_back(work);
+        work();
         for (std::thread &thread : threads)
             thread.join();
     };

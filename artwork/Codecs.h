@@ -23,13 +23,31 @@ struct PngHeader
 // How hard the PNG encoder deflates: zopfli's iterations and its block
 // splitting (the most blocks it splits into, 0 for no limit, -1 for no
 // splitting). The smallest `retriedStrategies` filter strategies are deflated
-// again with each of `otherBlockSplitting`.
+// again with each of `otherBlockSplitting`. Without `everyStrategy`, only
+// libpng's own choice of filters is tried. `threads` deflate at once (0: as
+// many as the process may run on).
 struct PngCompression
 {
     int iterations = 60;
     int blockSplittingMax = 15;
     int retriedStrategies = 2;
     std::vector<int> otherBlockSplitting = {0, -1};
+    bool everyStrategy = true;
+    int threads = 0;
+
+    // The committed files' settings.
+    static PngCompression full() { return {}; }
+    // One strategy, one pass: for runs that look at which files are written,
+    // not at their bytes.
+    static PngCompression quick()
+    {
+        PngCompression options;
+        options.iterations = 1;
+        options.retriedStrategies = 0;
+        options.otherBlockSplitting.clear();
+        options.everyStrategy = false;
+        return options;
+    }
 };
 
 // Encodes `image` with libpng in exactly the given format, its image data

@@ -5,6 +5,7 @@
 #include "Codecs.h"
 #include "Check.h"
 #include "FolderWriter.h"
+#include "Processors.h"
 #include "ContactSheet.h"
 #include "Inventory.h"
 #include "Recipe.h"
@@ -52,7 +53,7 @@ bool readFile(const QString &path, QByteArray *data)
 
 // The bytes a drawn or animated recipe produces at a device scale (1, or 2
 // for the @2x twin; GIFs have no @2x).
-bool produce(const Recipe &recipe, int scale, QByteArray *data, QString *error)
+bool produce(const Recipe &recipe, int scale, const PngCompression &effort, QByteArray *data, QString *error)
 {
     if (recipe.isGif())
         return encodeGif(recipe.animate(), data, error);
@@ -63,7 +64,7 @@ bool produce(const Recipe &recipe, int scale, QByteArray *data, QString *error)
                      .arg(recipe.size.width() * scale).arg(recipe.size.height() * scale);
         return false;
     }
-    return encodePng(image, recipe.png, data, error);
+    return encodePng(image, recipe.png, data, error, effort);
 }
 
 bool selected(const QString &imagePath, const QStringList &families)
@@ -95,7 +96,7 @@ QStringList inventoryFamilies()
 // and writes the collection descriptions, all below `imagesDir`. Limited to some families, it writes
 // only theirs. The sheets' collection description lies in the source tree:
 // it is written only when the whole source image tree is generated.
-int generate(const QString &imagesDir, const QString &sourceDir, const QStringList &families)
+int generate(const QString &imagesDir, const QString &sourceDir, const QStringList &families, PngCompression effort)
 {
     const FolderWriter images(imagesDir);
     const bool wholeSourceTree = families.isEmpty()
@@ -105,7 +106,8 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
         return reportProblems(problems);
     int written = 0;
     // Encoding tries many filter strategies under zopfli: draw and encode on
-    // every core, then write in recipe order.
+    // every processor the process may use, one picture a thread, then write
+    // in recipe order.
     struct Job
     {
         const Recipe *recipe;
@@ -159,11 +161,15 @@ int generate(const QString &imagesDir, const QString &sourceDir, const QStringLi
     clock.start();
     std::atomic<int> next{0};
     std::vector<std::thread> workers;
-    for (unsigned i = 0; i < qMax(1u, std::thread::hardware_concurrency()); ++i)
+    // Few pictures on many processors: each deflates its strategies at once.
+    const int processors = usableProcessors();
+    const int workerCount = qMax(1, qMin(processors, int(chosen.size())));
+    effort.threads = qMax(1, processors / workerCount);
+    for (int i = 0; i < workerCount; ++i)
         workers.emplace_back([&] {
             for (int n = next++; n < chosen.size(); n = next++) {
                 const int k = order[n];
-                produce(*chosen[k].recipe, chosen[k].scale, &encoded[k], &errors[k]);
+                produce(*chosen[k].recipe, chosen[k].scale, effort, &encoded[k], &errors[k]);
                 const std::lock_guard<std::mutex> lock(printing);
                 out() << "[" << ++done << "/" << chosen.size() << "] " << chosen[k].path << " ("
                       << QString::number(clock.elapsed() / 1000.0, 'f', 1) << " s)" << Qt::endl;
@@ -274,7 +280,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption scaleOption(QStringLiteral("scale"),
                                          QStringLiteral("contact-sheet: 2 shows each PNG beside its @2x twin."),
                                          QStringLiteral("1|2"), QStringLiteral("1"));
-    parser.addOptions({imagesOption, familyOption, outOption, toleranceOption, scaleOption});
+    const QCommandLineOption effortOption(QStringLiteral("effort"),
+                                          QStringLiteral("generate: full (every filter strategy, the committed files' "
+                                                         "bytes) or quick (one strategy, one pass)."),
+                                          QStringLiteral("full|quick"), QStringLiteral("full"));
+    parser.addOptions({imagesOption, familyOption, outOption, toleranceOption, scaleOption, effortOption});
     QString reason;
     if (!Arguments::parse(parser, arguments, 1, &reason))
         return usage(reason);
@@ -284,12 +294,18 @@ int main(int argc, char *argv[])
     const QString sourceDir = Inventory::sourceDir();
     if (command.isEmpty())
         return usage(QStringLiteral("a command is needed: generate, check, contact-sheet or list; see --help"));
+    if (parser.isSet(effortOption) && command != QLatin1String("generate"))
+        return usage(QStringLiteral("--effort is for generate only"));
     if (command == QLatin1String("generate")) {
         const QStringList known = inventoryFamilies();
         for (const QString &family : parser.values(familyOption))
             if (!known.contains(family))
                 return usage(QStringLiteral("--family: the inventory has no family '%1'").arg(family));
-        return generate(imagesDir, sourceDir, parser.values(familyOption));
+        const QString effort = parser.value(effortOption);
+        if (effort != QLatin1String("full") && effort != QLatin1String("quick"))
+            return usage(QStringLiteral("--effort takes full or quick, not '%1'").arg(effort));
+        return generate(imagesDir, sourceDir, parser.values(familyOption),
+                        effort == QLatin1String("quick") ? PngCompression::quick() : PngCompression::full());
     }
     if (command == QLatin1String("check")) {
         int tolerance = 0;

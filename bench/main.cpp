@@ -12,6 +12,7 @@
 #include "ISkinInterface.h"
 #include "Inventory.h"
 #include "PngFloor.h"
+#include "Processors.h"
 #include "QuorGUIToolkit.h"
 #include "SkinHost.h"
 
@@ -35,7 +36,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -689,7 +689,7 @@ int main(int argc, char *argv[])
                                          QStringLiteral("n"), QStringLiteral("500"));
     const QCommandLineOption jobsOption(QStringLiteral("jobs"), QStringLiteral("Files measured at once for the floor."),
                                         QStringLiteral("n"),
-                                        QString::number(qMax(1u, std::thread::hardware_concurrency())));
+                                        QString::number(usableProcessors()));
     const QCommandLineOption highDensityOption(
         QStringLiteral("high-density"),
         QStringLiteral("Only compare the high-density build's plugin (FILE) with this one, at ratio 2."),

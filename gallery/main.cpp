@@ -99,7 +99,18 @@ QImage renderPage(QWidget *page)
     return picture;
 }
 
-int takeScreenshots(const QString &directory, const QString &skinName)
+// Each page's picture name without ".png": its number and title, "02-buttons".
+QStringList pageNames()
+{
+    QStringList names;
+    int number = 1;
+    for (const Gallery::Page &page : Gallery::pages())
+        names << QStringLiteral("%1-%2").arg(number++, 2, 10, QLatin1Char('0')).arg(slug(page.title));
+    return names;
+}
+
+// Renders every page, or only those `only` names, each to its picture.
+int takeScreenshots(const QString &directory, const QString &skinName, const QStringList &only)
 {
     QTextStream out(stdout);
     const FolderWriter writer(directory);
@@ -108,12 +119,16 @@ int takeScreenshots(const QString &directory, const QString &skinName)
         std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(error));
         return 2;
     }
-    int number = 1;
-    for (const Gallery::Page &page : Gallery::pages()) {
+    const QStringList names = pageNames();
+    const auto pages = Gallery::pages();
+    for (int k = 0; k < pages.size(); ++k) {
+        const Gallery::Page &page = pages.at(k);
+        if (!only.isEmpty() && !only.contains(names.at(k)))
+            continue;
         QWidget *widget = buildPage(page);
         widget->setWindowTitle(skinName + QStringLiteral(" - ") + page.title);
         const QImage picture = renderPage(widget);
-        const QString name = QStringLiteral("%1-%2.png").arg(number++, 2, 10, QLatin1Char('0')).arg(slug(page.title));
+        const QString name = names.at(k) + QStringLiteral(".png");
         if (!writer.writePng(name, picture, &error)) {
             std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(error));
             return 2;
@@ -125,13 +140,14 @@ int takeScreenshots(const QString &directory, const QString &skinName)
 }
 
 // Renders every page with both skins in child galleries and compares them.
-// `ownArguments` are passed to the first one (its --sheets and --scale).
+// `ownArguments` are passed to the first one (its --sheets and --page),
+// `pageArguments` to the second.
 // `galleryB` renders the second skin: this program, or a gallery built with
 // another Qt. The children render into fresh folders of their own, removed
 // afterwards; in `directory` the comparison only adds its pictures.
 int compareSkins(const QString &pluginA, const QString &pluginB, const QStringList &ownArguments,
-                 const QString &scale, const QString &directory, const QString &galleryB,
-                 Gallery::Comparison comparison)
+                 const QStringList &pageArguments, const QString &scale, const QString &directory,
+                 const QString &galleryB, Gallery::Comparison comparison)
 {
     const QTemporaryDir pagesA(QDir::temp().filePath(QStringLiteral("corveth-gallery-a-XXXXXX")));
     const QTemporaryDir pagesB(QDir::temp().filePath(QStringLiteral("corveth-gallery-b-XXXXXX")));
@@ -140,17 +156,24 @@ int compareSkins(const QString &pluginA, const QString &pluginB, const QStringLi
         return 2;
     }
     const QString dirA = pagesA.path(), dirB = pagesB.path();
-    auto render = [&](const QString &gallery, const QString &plugin, const QStringList &extra, const QString &dir) {
-        QProcess child;
+    // Both children at once, each a process of its own.
+    auto start = [&](QProcess &child, const QString &gallery, const QString &plugin, const QStringList &extra,
+                     const QString &dir) {
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList arguments{QStringLiteral("--plugin"), plugin, QStringLiteral("--screenshot"), dir};
         if (!scale.isEmpty())
             arguments << QStringLiteral("--scale") << scale;
         child.start(gallery, arguments + extra);
+    };
+    auto finished = [](QProcess &child) {
         return child.waitForFinished(600000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     };
-    if (!render(QCoreApplication::applicationFilePath(), pluginA, ownArguments, dirA)
-        || !render(galleryB, pluginB, {}, dirB)) {
+    QProcess childA, childB;
+    start(childA, QCoreApplication::applicationFilePath(), pluginA, ownArguments, dirA);
+    start(childB, galleryB, pluginB, pageArguments, dirB);
+    const bool renderedA = finished(childA);
+    const bool renderedB = finished(childB);
+    if (!renderedA || !renderedB) {
         std::fprintf(stderr, "corveth-gallery: a skin's pages could not be rendered\n");
         return 2;
     }
@@ -297,14 +320,32 @@ int main(int argc, char *argv[])
                                          QStringLiteral("With --compare: let a channel differ by up to <n> (0 to 255) "
                                                         "before a pixel or box counts as differing."),
                                          QStringLiteral("n"));
+    const QCommandLineOption pageOption(QStringLiteral("page"),
+                                        QStringLiteral("With --screenshot: render only this page (such as 02-buttons); "
+                                                       "may be given again."),
+                                        QStringLiteral("name"));
     parser.addOptions({pluginOption, screenshotOption, unstyledOption, compareOption, sheetsOption, writeSheetsOption,
-                       scaleOption, otherGalleryOption, reduceOption, boundOption});
+                       scaleOption, otherGalleryOption, reduceOption, boundOption, pageOption});
     QString reason;
     if (!Arguments::parse(parser, arguments, 0, &reason)) {
         std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(reason));
         return 1;
     }
 
+    const QStringList onlyPages = parser.values(pageOption);
+    if (!onlyPages.isEmpty()) {
+        if (!parser.isSet(screenshotOption)) {
+            std::fprintf(stderr, "corveth-gallery: --page goes with --screenshot\n");
+            return 1;
+        }
+        const QStringList names = pageNames();
+        for (const QString &name : onlyPages)
+            if (!names.contains(name)) {
+                std::fprintf(stderr, "corveth-gallery: --page: no page '%s'; the pages are %s\n", qPrintable(name),
+                             qPrintable(names.join(QStringLiteral(", "))));
+                return 1;
+            }
+    }
     if (parser.isSet(otherGalleryOption) && !parser.isSet(compareOption)) {
         std::fprintf(stderr, "corveth-gallery: --compare-gallery goes with --compare\n");
         return 1;
@@ -346,12 +387,15 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "corveth-gallery: %s\n", qPrintable(refusal));
             return 2;
         }
-        QStringList own;
+        QStringList pages;
+        for (const QString &name : onlyPages)
+            pages << QStringLiteral("--page") << name;
+        QStringList own = pages;
         if (parser.isSet(sheetsOption))
             own << QStringLiteral("--sheets") << parser.value(sheetsOption);
         if (parser.isSet(unstyledOption))
             own << QStringLiteral("--unstyled");
-        return compareSkins(parser.value(pluginOption), parser.value(compareOption), own, scale,
+        return compareSkins(parser.value(pluginOption), parser.value(compareOption), own, pages, scale,
                             parser.value(screenshotOption), galleryB, comparison);
     }
 
@@ -394,7 +438,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(screenshotOption)) {
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
             defaultHandler = qInstallMessageHandler(quietOffscreen);
-        return takeScreenshots(parser.value(screenshotOption), skinName);
+        return takeScreenshots(parser.value(screenshotOption), skinName, onlyPages);
     }
 
     QMainWindow window;

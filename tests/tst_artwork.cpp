@@ -84,9 +84,10 @@ bool rewritePng(const QString &file, const PngFormat &format, const std::functio
     if (!decodePng(readAll(file), &image, &header, &error))
         return false;
     edit(image);
+    // The check reads pixels and formats, not bytes: the quick encoder does.
     QByteArray encoded;
     QFile out(file);
-    return encodePng(image, format, &encoded, &error) && out.open(QIODevice::WriteOnly) && out.write(encoded) == encoded.size();
+    return encodePng(image, format, &encoded, &error, PngCompression::quick()) && out.open(QIODevice::WriteOnly) && out.write(encoded) == encoded.size();
 }
 
 bool copyTree(const QString &from, const QString &to)

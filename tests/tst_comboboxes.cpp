@@ -645,6 +645,30 @@ private slots:
         SKIN_COMPARE_COLOUR(pixel(image, downAt.x(), downAt.y()), down);
     }
 
+    // Held down as the gallery holds it: one step, and no more however long
+    // a picture takes (a held button repeats once the style's threshold has
+    // passed), the button drawn pressed all along.
+    void heldSpinButtonStepsOnce()
+    {
+        MatWindow window;
+        auto *spin = static_cast<QSpinBox *>(makeSpin(QStringLiteral("CSpinBox"), window.surface()));
+        SkinTest::render(spin);
+        WidgetStates::holdSpinButton(spin, false);
+        QCoreApplication::processEvents();
+        QCOMPARE(spin->value(), 49);
+        const int threshold = spin->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, spin);
+        const int rate = spin->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, spin);
+        QTest::qWait(threshold + 3 * rate);
+        QCOMPARE(spin->value(), 49);
+        QWidget *shown = spin->window();
+        const QImage image =
+            shown->grab(QRect(spin->mapTo(shown, QPoint()), spin->size())).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPoint upAt = spinButtonBackground(spin, true);
+        const QPoint downAt = spinButtonBackground(spin, false);
+        SKIN_COMPARE_COLOUR(pixel(image, upAt.x(), upAt.y()), entryField);
+        SKIN_COMPARE_COLOUR(pixel(image, downAt.x(), downAt.y()), washOver(entryField));
+    }
+
     // The buttons stand at the right end, 4 px from the top or bottom and
     // from the right edge, meeting in the middle. Qt's engine counts the
     // right margin into the 24 px minimum width, so a button shows 20 x 12 px

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <future>
+
 namespace {
 
 SkinTest::ProgramRun runGallery(const QStringList &arguments)
@@ -74,7 +76,8 @@ private slots:
         QTemporaryDir out;
         const QString relative = QDir::current().relativeFilePath(SkinTest::pluginFile());
         QVERIFY(QDir::isRelativePath(relative));
-        const SkinTest::ProgramRun run = runGallery({QStringLiteral("--plugin"), relative, QStringLiteral("--screenshot"), out.path()});
+        const SkinTest::ProgramRun run = runGallery({QStringLiteral("--plugin"), relative, QStringLiteral("--screenshot"), out.path(),
+                                                     QStringLiteral("--page"), QStringLiteral("02-buttons")});
         QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
         QVERIFY(!screenshots(out.path()).isEmpty());
     }
@@ -106,6 +109,8 @@ private slots:
         QTest::newRow("bound 256") << QStringList{QStringLiteral("--compare"), SkinTest::pluginFile(), QStringLiteral("--bound"),
                                                   QStringLiteral("256")}
                                    << "--bound takes a channel difference from 0 to 255, not '256'";
+        QTest::newRow("unknown page") << QStringList{QStringLiteral("--page"), QStringLiteral("02-gauges")}
+                                      << "--page: no page '02-gauges'; the pages are 01-base-widgets, 02-buttons, ";
     }
 
     // A mistyped command line stops with one clear line, before any page.
@@ -261,8 +266,11 @@ private slots:
         const QString victim = elsewhere.filePath(QStringLiteral("picture.png"));
         QVERIFY(writeBytes(victim, "not a picture\n"));
         QVERIFY(QFile::link(victim, out.filePath(QStringLiteral("02-buttons-diff.png"))));
+        // The two pages that show it are enough.
         const SkinTest::ProgramRun run = runGallery({QStringLiteral("--plugin"), SkinTest::pluginFile(), QStringLiteral("--compare"),
-                                                     SkinTest::pluginFile(), QStringLiteral("--screenshot"), out.path()});
+                                                     SkinTest::pluginFile(), QStringLiteral("--screenshot"), out.path(),
+                                                     QStringLiteral("--page"), QStringLiteral("01-base-widgets"),
+                                                     QStringLiteral("--page"), QStringLiteral("02-buttons")});
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.standardError.contains(QStringLiteral("02-buttons-diff.png is a symbolic link; not writing through it")),
                  qPrintable(run.standardError));
@@ -310,10 +318,14 @@ private slots:
         file.write(text);
         file.close();
 
+        // A page that shows buttons and one that does not.
         const SkinTest::ProgramRun run = runGallery({QStringLiteral("--plugin"), SkinTest::pluginFile(), QStringLiteral("--sheets"), sheets.path(),
-                                                     QStringLiteral("--compare"), SkinTest::pluginFile(), QStringLiteral("--screenshot"), out.path()});
+                                                     QStringLiteral("--compare"), SkinTest::pluginFile(), QStringLiteral("--screenshot"), out.path(),
+                                                     QStringLiteral("--page"), QStringLiteral("01-base-widgets"),
+                                                     QStringLiteral("--page"), QStringLiteral("02-buttons")});
         QCOMPARE(run.exitCode, 1);
         const QStringList lines = run.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
         QVERIFY2(lines.contains(QStringLiteral("01-base-widgets: 0 pixels differ")), qPrintable(run.standardOutput));
         const QString buttons = lines.filter(QStringLiteral("02-buttons: ")).value(0);
         QVERIFY2(!buttons.isEmpty() && !buttons.startsWith(QLatin1String("02-buttons: 0 ")), qPrintable(run.standardOutput));
@@ -325,9 +337,15 @@ private slots:
     void highDensityScreenshots()
     {
         QTemporaryDir normal, dense;
-        QCOMPARE(runGallery({QStringLiteral("--screenshot"), normal.path()}).exitCode, 0);
-        const SkinTest::ProgramRun run = runGallery({QStringLiteral("--scale"), QStringLiteral("2"), QStringLiteral("--screenshot"), dense.path()});
+        // The two galleries at once.
+        auto twice = std::async(std::launch::async, [&dense] {
+            return runGallery({QStringLiteral("--scale"), QStringLiteral("2"), QStringLiteral("--screenshot"), dense.path()});
+        });
+        const SkinTest::ProgramRun once = runGallery({QStringLiteral("--screenshot"), normal.path()});
+        const SkinTest::ProgramRun run = twice.get();
+        QVERIFY2(once.exitCode == 0, qPrintable(once.standardError));
         QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+        QVERIFY(!screenshots(normal.path()).isEmpty());
         for (const QString &page : screenshots(normal.path())) {
             const QImage one(QDir(normal.path()).filePath(page));
             const QImage two(QDir(dense.path()).filePath(page));
@@ -339,9 +357,13 @@ private slots:
     void screenshotsOfEveryPage()
     {
         QTemporaryDir styled, unstyled;
+        // The two galleries at once.
+        auto plain = std::async(std::launch::async, [&unstyled] {
+            return runGallery({QStringLiteral("--screenshot"), unstyled.path(), QStringLiteral("--unstyled")});
+        });
         const SkinTest::ProgramRun first = runGallery({QStringLiteral("--plugin"), SkinTest::pluginFile(), QStringLiteral("--screenshot"), styled.path()});
+        const SkinTest::ProgramRun second = plain.get();
         QVERIFY2(first.exitCode == 0, qPrintable(first.standardError));
-        const SkinTest::ProgramRun second = runGallery({QStringLiteral("--screenshot"), unstyled.path(), QStringLiteral("--unstyled")});
         QVERIFY2(second.exitCode == 0, qPrintable(second.standardError));
 
         // Every page of the list, and none besides.

@@ -73,8 +73,9 @@ bool editPng(const QString &file, const PixelEdit &edit, QString *error)
                            : header.colourType == 2 ? PngColourType::Rgb
                                                     : PngColourType::Indexed,
                            header.bitDepth, header.interlaced};
+    // The check reads pixels, not bytes: the quick encoder does.
     QByteArray encoded;
-    return encodePng(image, format, &encoded, error) && writeAll(file, encoded);
+    return encodePng(image, format, &encoded, error, PngCompression::quick()) && writeAll(file, encoded);
 }
 
 // Moves the pixels of `from` by (dx, dy), leaving clear pixels behind.

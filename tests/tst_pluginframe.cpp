@@ -252,8 +252,10 @@ private slots:
             for (int i = 0; i < 16; ++i) {
                 threads.emplace_back([&, i] {
                     ++ready;
-                    while (ready.load() < 16) {
-                    }
+                    // Yielding, so that on a machine of few cores the
+                    // threads still to start get their turn.
+                    while (ready.load() < 16)
+                        std::this_thread::yield();
                     results[i] = m_instance();
                 });
             }

@@ -15,6 +15,7 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -196,6 +197,10 @@ private slots:
             << "corveth-artwork: no family folder " + QStringLiteral(CORVETH_SOURCE_DIR) + "/Images/Gauge";
         QTest::newRow("artwork contact sheet without out") << artwork << QStringList{"contact-sheet", "--family", "Button"} << 1
                                                            << "corveth-artwork: contact-sheet needs --family and --out";
+        QTest::newRow("artwork effort slow") << artwork << QStringList{"generate", "--images", "OUT", "--effort", "slow"} << 1
+                                             << "corveth-artwork: --effort takes full or quick, not 'slow'";
+        QTest::newRow("artwork effort of check") << artwork << QStringList{"check", "--effort", "quick"} << 1
+                                                 << "corveth-artwork: --effort is for generate only";
         QTest::newRow("artwork generate unknown family") << artwork << QStringList{"generate", "--images", "OUT", "--family", "Gauge"} << 1
                                                          << "corveth-artwork: --family: the inventory has no family 'Gauge'";
         QTest::newRow("example host extra") << host << QStringList{"extra"} << 1
@@ -227,6 +232,10 @@ private slots:
                                                          << "usage: scripts/test-one NAME";
         QTest::newRow("scripts/test-one no such test") << scripts + "test-one" << QStringList{"--target"} << 1
                                                        << "scripts/test-one: no test program '--target'";
+        QTest::newRow("scripts/test-costs qt 7") << scripts + "test-costs" << QStringList{"--qt", "7"} << 1
+                                                 << "scripts/test-costs: --qt takes 5 or 6, not '7'";
+        QTest::newRow("scripts/test-costs no such test") << scripts + "test-costs" << QStringList{"tst_nothing"} << 1
+                                                         << "scripts/test-costs: no test program 'tst_nothing'";
         QTest::newRow("scripts/test-sanitizers extra") << scripts + "test-sanitizers" << QStringList{"extra"} << 1
                                                        << "scripts/test-sanitizers: unexpected argument 'extra'";
         QTest::newRow("scripts/compare-qt without a folder") << scripts + "compare-qt" << QStringList{} << 1
@@ -683,7 +692,8 @@ private slots:
 
     // Generating one family into another folder writes that family's files
     // and description there, and nothing else anywhere: not the source
-    // tree's sheet description, not the other families' descriptions.
+    // tree's sheet description, not the other families' descriptions. Which
+    // files, not their bytes: the quick encoder does.
     void generateKeepsToItsFolderAndFamily()
     {
         QTemporaryDir images;
@@ -691,8 +701,9 @@ private slots:
         const QDateTime before = QFileInfo(sheetsDescription).lastModified();
         const SkinTest::ProgramRun run = SkinTest::runProgram(
             QString::fromLocal8Bit(artworkTool),
-            {QStringLiteral("generate"), QStringLiteral("--images"), images.path(), QStringLiteral("--family"), QStringLiteral("Button")},
-            240000);
+            {QStringLiteral("generate"), QStringLiteral("--images"), images.path(), QStringLiteral("--family"), QStringLiteral("Button"),
+             QStringLiteral("--effort"), QStringLiteral("quick")},
+            60000);
         QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
         QCOMPARE(QFileInfo(sheetsDescription).lastModified(), before);
         QStringList written;
@@ -703,11 +714,48 @@ private slots:
         for (const QString &file : written)
             QVERIFY2(file.startsWith(QLatin1String("Button/")), qPrintable(file));
         QCOMPARE(QDir(images.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Button")});
-        // Every PNG of the family, and their bytes as committed.
-        for (const QString &file : written)
-            if (file.endsWith(QLatin1String(".png")))
-                QVERIFY2(readBytes(images.filePath(file)) == readBytes(QStringLiteral(CORVETH_SOURCE_DIR) + QStringLiteral("/Images/") + file),
-                         qPrintable(file));
+        // Every PNG of the family.
+        QStringList committed = QDir(QStringLiteral(CORVETH_SOURCE_DIR) + QStringLiteral("/Images/Button"))
+                                    .entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+        committed.replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("Button/"));
+        QStringList pngs = written.filter(QRegularExpression(QStringLiteral("\\.png$")));
+        pngs.sort();
+        QCOMPARE(pngs, committed);
+    }
+
+    // The full encoder, on two small families: each picture comes out as
+    // committed, byte for byte. One that grows is an encoder that stopped
+    // trying what it tries (a strategy, a pass).
+    void fullEffortKeepsTheCommittedBytes_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("ProgressBar") << "ProgressBar";
+        QTest::newRow("Toolbar") << "Toolbar";
+    }
+
+    void fullEffortKeepsTheCommittedBytes()
+    {
+        QFETCH(QString, family);
+        QTemporaryDir images;
+        const SkinTest::ProgramRun run = SkinTest::runProgram(
+            QString::fromLocal8Bit(artworkTool),
+            {QStringLiteral("generate"), QStringLiteral("--images"), images.path(), QStringLiteral("--family"), family}, 120000);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+        const QString source = QStringLiteral(CORVETH_SOURCE_DIR) + QStringLiteral("/Images/") + family;
+        const QStringList pngs = QDir(source).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+        QVERIFY(!pngs.isEmpty());
+        QStringList differ;
+        for (const QString &png : pngs) {
+            const QByteArray made = readBytes(images.filePath(family + QLatin1Char('/') + png));
+            const QByteArray committed = readBytes(source + QLatin1Char('/') + png);
+            if (made.size() > committed.size())
+                differ << QStringLiteral("%1/%2: %3 bytes, committed %4: the encoder's output grew")
+                              .arg(family, png).arg(made.size()).arg(committed.size());
+            else if (made != committed)
+                differ << QStringLiteral("%1/%2: %3 bytes, committed %4: other bytes than committed")
+                              .arg(family, png).arg(made.size()).arg(committed.size());
+        }
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char('\n'))));
     }
 
     // A symbolic link in the folder written to is refused, not followed.
@@ -719,9 +767,10 @@ private slots:
         QTest::addColumn<QString>("link");    // made in OUT, pointing into ELSEWHERE
         QTest::addColumn<int>("exitCode");
         QTest::newRow("generate: a family folder that is a link")
-            << artwork << QStringList{"generate", "--images", "OUT", "--family", "Button"} << "Button" << 1;
+            << artwork << QStringList{"generate", "--images", "OUT", "--family", "Button", "--effort", "quick"} << "Button" << 1;
         QTest::newRow("generate: a picture that is a link")
-            << artwork << QStringList{"generate", "--images", "OUT", "--family", "Button"} << "Button/Button.png" << 1;
+            << artwork << QStringList{"generate", "--images", "OUT", "--family", "Button", "--effort", "quick"}
+            << "Button/Button.png" << 1;
         QTest::newRow("contact sheet that is a link")
             << artwork << QStringList{"contact-sheet", "--family", "Radio", "--out", "OUT/Radio.png"} << "Radio.png" << 2;
         QTest::newRow("example host screenshot that is a link")

@@ -117,6 +117,18 @@ private:
     bool m_applying = false;
 };
 
+// Keeps timer events from a held spin box: its first one would step the
+// value again and start the repeat.
+class NoRepeat : public QObject
+{
+public:
+    explicit NoRepeat(QObject *target) : QObject(target) { target->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return watched == parent() && event->type() == QEvent::Timer;
+    }
+};
+
 } // namespace
 
 void pinHover(QWidget *widget)
@@ -179,6 +191,15 @@ void releaseAt(QWidget *widget, const QPoint &pos)
     QMouseEvent release(QEvent::MouseButtonRelease, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &release);
+}
+
+void holdSpinButton(QAbstractSpinBox *spin, bool up)
+{
+    new NoRepeat(spin);
+    // Pressed once the widget is shown with its sheet, where the style puts
+    // the button.
+    QMetaObject::invokeMethod(
+        spin, [spin, up] { pressAt(spin, spinButtonRect(spin, up).center()); }, Qt::QueuedConnection);
 }
 
 void setToRangeEnd(QAbstractSpinBox *spin, bool maximum)

@@ -53,6 +53,10 @@ void releaseAt(QWidget *widget, const QPoint &pos);
 void setToRangeEnd(QAbstractSpinBox *spin, bool maximum);
 // Where the style draws a spin box's up or down button.
 QRect spinButtonRect(const QAbstractSpinBox *spin, bool up);
+// Holds a spin box's up or down button pressed: the press, once the widget
+// is shown, steps the value once, and the held button never repeats (the
+// spin box's repeat timers are kept from it), however long a grab takes.
+void holdSpinButton(QAbstractSpinBox *spin, bool up);
 
 // The option a slider paints itself with, as far as its public state tells
 // (no sub-control hovered or held down), and where the style puts its handle.

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace QuorGUIToolkit;
@@ -75,7 +74,8 @@ QWidget *timeEdit(const QString &state)
     if (state == upHover) {
         WidgetStates::pinHoverAt(edit, [edit] { return WidgetStates::spinButtonRect(edit, true).center(); });
     } else if (state == downPressed) {
-        QTimer::singleShot(0, edit, [edit] { WidgetStates::pressAt(edit, WidgetStates::spinButtonRect(edit, false).center()); });
+        // The press steps once; the held button never repeats.
+        WidgetStates::holdSpinButton(edit, false);
     } else if (state == focusHover) {
         WidgetStates::markFocus(edit);
         WidgetStates::pinHover(edit);

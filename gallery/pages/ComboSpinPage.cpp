@@ -11,7 +11,6 @@
 #include <QStringListModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace QuorGUIToolkit;
@@ -112,9 +111,8 @@ QWidget *spin(QAbstractSpinBox *widget, const QString &state)
     if (state == upHover || state == atMaximumUpHover) {
         WidgetStates::pinHoverAt(widget, [widget] { return WidgetStates::spinButtonRect(widget, true).center(); });
     } else if (state == downPressed) {
-        // The press steps once; the held button repeats only after a pause,
-        // and the range is wide enough for a long hold.
-        QTimer::singleShot(0, widget, [widget] { WidgetStates::pressAt(widget, WidgetStates::spinButtonRect(widget, false).center()); });
+        // The press steps once; the held button never repeats.
+        WidgetStates::holdSpinButton(widget, false);
     } else if (state == focusHover) {
         WidgetStates::markFocus(widget);
         WidgetStates::pinHover(widget);
