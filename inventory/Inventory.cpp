@@ -92,6 +92,21 @@ QString &resourcesFileOverride()
     static QString file;
     return file;
 }
+
+// The text of every sheet the entries list, as the source tree holds it (a
+// sheet that cannot be read is left out).
+QStringList sheetTexts(const QVector<Entry> &entries)
+{
+    QStringList texts;
+    for (const Entry &entry : entries) {
+        if (!entry.isSheet())
+            continue;
+        QFile sheet(sourceDir() + QLatin1Char('/') + entry.source);
+        if (sheet.open(QIODevice::ReadOnly))
+            texts.append(QString::fromUtf8(sheet.readAll()));
+    }
+    return texts;
+}
 } // namespace
 
 QString resourcesFile()
@@ -247,16 +262,9 @@ QSet<QString> cutBorderImages(const QVector<Entry> &entries)
 {
     static const QRegularExpression cut(QStringLiteral("border-image\\s*:\\s*url\\(([^)]*)\\)\\s*[0-9]"));
     QSet<QString> pictures;
-    for (const Entry &entry : entries) {
-        if (!entry.isSheet())
-            continue;
-        QFile sheet(sourceDir() + QLatin1Char('/') + entry.source);
-        if (!sheet.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromUtf8(sheet.readAll());
+    for (const QString &text : sheetTexts(entries))
         for (auto it = cut.globalMatch(text); it.hasNext();)
             pictures.insert(it.next().captured(1).trimmed());
-    }
     return pictures;
 }
 
@@ -265,16 +273,9 @@ QSet<QString> menuItemImages(const QVector<Entry> &entries)
     static const QRegularExpression rule(
         QStringLiteral("::item[^{}]*\\{[^}]*(?:^|[\\s;{])image\\s*:\\s*url\\(([^)]*)\\)"));
     QSet<QString> pictures;
-    for (const Entry &entry : entries) {
-        if (!entry.isSheet())
-            continue;
-        QFile sheet(sourceDir() + QLatin1Char('/') + entry.source);
-        if (!sheet.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromUtf8(sheet.readAll());
+    for (const QString &text : sheetTexts(entries))
         for (auto it = rule.globalMatch(text); it.hasNext();)
             pictures.insert(it.next().captured(1).trimmed());
-    }
     return pictures;
 }
 
@@ -291,13 +292,8 @@ QSet<QString> shrunkImages(const QVector<Entry> &entries)
         if (entry.isPng())
             sizes.insert(entry.resourcePath, entry.size);
     QSet<QString> pictures;
-    for (const Entry &entry : entries) {
-        if (!entry.isSheet())
-            continue;
-        QFile sheet(sourceDir() + QLatin1Char('/') + entry.source);
-        if (!sheet.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromUtf8(sheet.readAll()).remove(comment);
+    for (QString text : sheetTexts(entries)) {
+        text.remove(comment);
         // The box each selector's element is given (its states inherit it),
         // then each picture against the boxes of its rule's elements.
         QHash<QString, QSize> boxes;
