@@ -58,8 +58,15 @@ const QHash<QString, double> firmedAtOneX = {
 // they step along (5.02 over 9 x 9 px); the date icon's octagonal dial is a
 // 1-px ring (3.36); the tool-bar arrows' heads, widening a pixel a column,
 // are the triangle with its engraving band (3.05 over 12 x 9 px); the move
-// keys' chevrons, 2-px strokes stepping a pixel a row, a smooth stroke (1.75).
+// keys' chevrons, 2-px strokes stepping a pixel a row, a smooth stroke (1.75);
+// the schedule pencils, opaque stripes stepping a pixel a row at 45 degrees,
+// stripes blended along the slope (4.74 over 16 x 16 px, the largest pixel
+// 84, on the outline's steps).
 const QHash<QString, double> smoothedAtTwoX = {
+    {QStringLiteral("Schedule/Command@2x.png"), 5.5},
+    {QStringLiteral("Schedule/Continuous@2x.png"), 5.5},
+    {QStringLiteral("Schedule/Event@2x.png"), 5.5},
+    {QStringLiteral("Schedule/EventCommand@2x.png"), 5.5},
     {QStringLiteral("Timeslider/MoveLeft@2x.png"), 2.5},
     {QStringLiteral("Timeslider/MoveRight@2x.png"), 2.5},
     {QStringLiteral("Toolbar/Backward@2x.png"), 4.0},
@@ -86,6 +93,16 @@ const QHash<QString, QString> wholePixels = {
     // Menu lines whose end pixels are a little weaker than their middle.
     {QStringLiteral("V3.0Frame/Title_hov@2x.png"), QStringLiteral("lines with weaker end pixels")},
     {QStringLiteral("V3.0Frame/Title_nor@2x.png"), QStringLiteral("lines with weaker end pixels")},
+};
+
+// Pictures whose 1x picture is opaque pixel art with no soft edge, but whose
+// row draws a slope that the 1x steps a whole pixel a row: at 2x the slope is
+// drawn again on the finer grid, so the twin is not its 1x doubled.
+const QHash<QString, QString> slopedWholePixels = {
+    {QStringLiteral("Schedule/Command@2x.png"), QStringLiteral("a pencil at 45 degrees")},
+    {QStringLiteral("Schedule/Continuous@2x.png"), QStringLiteral("a pencil at 45 degrees")},
+    {QStringLiteral("Schedule/Event@2x.png"), QStringLiteral("a pencil at 45 degrees")},
+    {QStringLiteral("Schedule/EventCommand@2x.png"), QStringLiteral("a pencil at 45 degrees")},
 };
 
 struct PngHeader
@@ -264,6 +281,30 @@ QVector<QPoint> doubledSoftPixels(const QImage &oneX, const QImage &twoX)
     return doubled;
 }
 
+// The steps of a slope in opaque pixel art: opaque pixels with a clear
+// pixel beside them across and along, whose diagonal neighbour on the far
+// side of both is opaque, so that the edge goes on a pixel further over.
+QVector<QPoint> slopeSteps(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    auto alpha = [&image](int x, int y) { return image.rect().contains(x, y) ? qAlpha(image.pixel(x, y)) : 0; };
+    QVector<QPoint> steps;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (alpha(x, y) != 255)
+                continue;
+            for (const int dx : {-1, 1})
+                for (const int dy : {-1, 1})
+                    if (alpha(x + dx, y) == 0 && alpha(x, y + dy) == 0 && alpha(x + dx, y + dy) == 0
+                        && alpha(x - dx, y + dy) == 255 && alpha(x + dx, y - dy) == 255) {
+                        steps.append(QPoint(x, y));
+                        goto next;
+                    }
+        next:;
+        }
+    return steps;
+}
+
 int nonUniformBlocks(const QImage &twice)
 {
     const QImage image = twice.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -367,10 +408,23 @@ private slots:
     {
         QFETCH(QString, oneX);
         QFETCH(QString, twoX);
+        const QString name = twoX.mid(SkinTest::sourceDir().size() + 8);
         const QString feature = softFeature(QImage(oneX));
+        if (slopedWholePixels.contains(name)) {
+            QVERIFY2(feature.isEmpty(), qPrintable(QStringLiteral("%1: listed as a sloped whole-pixel picture, but %2 has a %3")
+                                                       .arg(twoX, oneX, feature)));
+            const QImage one = QImage(oneX).convertToFormat(QImage::Format_ARGB32);
+            const QImage two = QImage(twoX).convertToFormat(QImage::Format_ARGB32);
+            const QVector<QPoint> steps = slopeSteps(one);
+            QVERIFY2(!steps.isEmpty(), qPrintable(oneX + QStringLiteral(": no step of a slope")));
+            for (const QPoint &p : steps)
+                QVERIFY2(!doubledPixel(one, two, p),
+                         qPrintable(QStringLiteral("%1 shows the step of %2 (%3) at (%4, %5) (logical) doubled")
+                                        .arg(twoX, oneX, slopedWholePixels.value(name)).arg(p.x()).arg(p.y())));
+            return;
+        }
         if (feature.isEmpty())
             return;  // exact pixels only: doubling is the right picture
-        const QString name = twoX.mid(SkinTest::sourceDir().size() + 8);
         if (wholePixels.contains(name)) {
             QVERIFY2(nonUniformBlocks(QImage(twoX)) == 0,
                      qPrintable(QStringLiteral("%1: listed as whole pixels (%2), but not its 1x picture doubled")

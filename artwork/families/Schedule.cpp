@@ -53,6 +53,67 @@ const PencilColours commandPencil{colour("#4B230D"), colour("#FADA9F"), colour("
 const PencilColours sharedPencil{colour("#4C240D"), colour("#FADAA0"), colour("#FD7929"), colour("#F7C466"),
                                  colour("#F8F4E9"), colour("#F1EDE2"), colour("#160A03")};
 
+// Doubles pixel art, carrying each diagonal run of one colour on along the
+// finer grid: a device pixel's corner takes the colour that both neighbours
+// on that corner's sides share, where the other two differ.
+QImage doubledAlongDiagonals(const QImage &art)
+{
+    const QImage source = art.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage doubled(source.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    auto at = [&source](int x, int y) {
+        return source.rect().contains(x, y) ? source.pixel(x, y) : QRgb(0);
+    };
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb p = at(x, y), up = at(x, y - 1), down = at(x, y + 1), left = at(x - 1, y),
+                       right = at(x + 1, y);
+            doubled.setPixel(2 * x, 2 * y, left == up && left != down && up != right ? up : p);
+            doubled.setPixel(2 * x + 1, 2 * y, up == right && up != left && right != down ? right : p);
+            doubled.setPixel(2 * x, 2 * y + 1, down == left && down != right && left != up ? left : p);
+            doubled.setPixel(2 * x + 1, 2 * y + 1, right == down && right != up && down != left ? down : p);
+        }
+    return doubled;
+}
+
+// At scale 2 and up the 45-degree steps of the pencil are drawn along the
+// slope on the device grid: the drawing carried along its diagonals to four
+// times the device scale, then each block of 4 x 4 of those averaged into one
+// device pixel, so the pencil's sides and stripes are smooth lines blended
+// into their neighbours.
+void smoothSlopes(Canvas &image)
+{
+    if (image.scale() < 2)
+        return;
+    QImage art(image.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x)
+            art.setPixel(x, y, qPremultiply(image.pixel(x, y).rgba()));
+    QImage fine = art;
+    int factor = 1;
+    while (factor < 4 * image.scale()) {
+        fine = doubledAlongDiagonals(fine);
+        factor *= 2;
+    }
+    const int step = factor / image.scale();
+    QImage &device = image.device();
+    for (int y = 0; y < device.height(); ++y)
+        for (int x = 0; x < device.width(); ++x) {
+            int sum[4] = {0, 0, 0, 0};
+            for (int j = 0; j < step; ++j)
+                for (int i = 0; i < step; ++i) {
+                    const QRgb q = fine.pixel(x * step + i, y * step + j);
+                    sum[0] += qRed(q);
+                    sum[1] += qGreen(q);
+                    sum[2] += qBlue(q);
+                    sum[3] += qAlpha(q);
+                }
+            const int n = step * step;
+            const QRgb premultiplied = qRgba((sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n,
+                                             (sum[3] + n / 2) / n);
+            device.setPixel(x, y, QColor::fromRgba(qUnpremultiply(premultiplied)).rgba());
+        }
+}
+
 QImage pencil(const PencilColours &pencilColours, const QColor &bar)
 {
     Canvas image = transparentCanvas(QSize(16, 16));
@@ -73,6 +134,9 @@ QImage pencil(const PencilColours &pencilColours, const QColor &bar)
             setPixel(image, x, y, c);
         }
     }
+    smoothSlopes(image);
+    // The bar is a box of whole pixels at every scale.
+    fillBox(image, box(2, 12, 13, 14), bar);
     return finished(image);
 }
 
