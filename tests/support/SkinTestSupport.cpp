@@ -123,9 +123,16 @@ void applyStyleSheet(const QString &styleSheet)
 
 namespace {
 
-QVector<QPair<QString, QColor>> &drawnTexts()
+struct DrawnText
 {
-    static QVector<QPair<QString, QColor>> texts;
+    QString text;
+    QRect rect;
+    QColor colour;
+};
+
+QVector<DrawnText> &drawnTexts()
+{
+    static QVector<DrawnText> texts;
     return texts;
 }
 
@@ -136,7 +143,7 @@ public:
                       const QString &text, QPalette::ColorRole textRole) const override
     {
         if (textRole != QPalette::NoRole)
-            drawnTexts().append({text, palette.brush(textRole).color()});
+            drawnTexts().append({text, rect, palette.brush(textRole).color()});
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
     }
 };
@@ -155,10 +162,19 @@ void clearTextColours()
 
 QColor lastTextColour(const QString &text)
 {
-    const QVector<QPair<QString, QColor>> &texts = drawnTexts();
+    const QVector<DrawnText> &texts = drawnTexts();
     for (auto it = texts.crbegin(); it != texts.crend(); ++it)
-        if (it->first == text)
-            return it->second;
+        if (it->text == text)
+            return it->colour;
+    return {};
+}
+
+QColor lastTextColourIn(const QString &text, const QRect &area)
+{
+    const QVector<DrawnText> &texts = drawnTexts();
+    for (auto it = texts.crbegin(); it != texts.crend(); ++it)
+        if (it->text == text && area.contains(it->rect.center()))
+            return it->colour;
     return {};
 }
 

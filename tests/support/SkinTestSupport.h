@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -48,6 +49,9 @@ QVector<ResourceEntry> sheetInventory();
 void installTextColourRecorder();
 void clearTextColours();
 QColor lastTextColour(const QString &text);
+// The same, for a text drawn with its rectangle's centre inside `area` (in
+// the painted widget's coordinates), where several items share one text.
+QColor lastTextColourIn(const QString &text, const QRect &area);
 
 // Records every Qt warning while it lives; the tests fail on any.
 class WarningRecorder
