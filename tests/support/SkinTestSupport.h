@@ -52,6 +52,11 @@ QColor lastTextColour(const QString &text);
 // The same, for a text drawn with its rectangle's centre inside `area` (in
 // the painted widget's coordinates), where several items share one text.
 QColor lastTextColourIn(const QString &text, const QRect &area);
+// Paints `widget` (as it stands: render it first to pin its states) into a
+// device that notes the pen of every text drawn, the texts widgets draw
+// themselves included, placed at their baselines in the widget's
+// coordinates; read them back with lastTextColour and lastTextColourIn.
+void recordTextsDrawn(QWidget *widget);
 
 // Records every Qt warning while it lives; the tests fail on any.
 class WarningRecorder
