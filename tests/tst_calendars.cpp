@@ -53,16 +53,8 @@ QImage renderPart(QWidget *part)
     return SkinTest::render(part);
 }
 
-// The pen `text` was last drawn with when `part` paints as it stands (within
-// `area` of it, where several texts are alike), and the check of it against
-// the colour expected, naming both.
-QColor penOf(QWidget *part, const QString &text, const QRect &area = QRect())
-{
-    SkinTest::clearTextColours();
-    SkinTest::recordTextsDrawn(part);
-    return area.isNull() ? SkinTest::lastTextColour(text) : SkinTest::lastTextColourIn(text, area);
-}
-
+// The check of the pen `text` is drawn with in `part` (within `area` of it,
+// where several texts are alike) against the colour expected, naming both.
 QString penMismatch(const QString &what, const QColor &drawn, const QColor &expected)
 {
     return QStringLiteral("%1 drawn in %2, not %3")
@@ -71,7 +63,7 @@ QString penMismatch(const QString &what, const QColor &drawn, const QColor &expe
 
 #define COMPARE_PEN(part, text, area, expected, what)                                         \
     do {                                                                                      \
-        const QColor drawn_ = penOf((part), (text), (area));                                  \
+        const QColor drawn_ = SkinTest::drawnTextColour((part), (text), (area));                                  \
         QVERIFY2(drawn_ == (expected), qPrintable(penMismatch((what), drawn_, (expected))));  \
     } while (false)
 

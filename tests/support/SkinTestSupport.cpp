@@ -225,6 +225,13 @@ void recordTextsDrawn(QWidget *widget)
     widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
 }
 
+QColor drawnTextColour(QWidget *widget, const QString &text, const QRect &area)
+{
+    clearTextColours();
+    recordTextsDrawn(widget);
+    return area.isNull() ? lastTextColour(text) : lastTextColourIn(text, area);
+}
+
 void installTextColourRecorder()
 {
     QApplication::setStyle(new TextColourRecorder);

@@ -57,6 +57,9 @@ QColor lastTextColourIn(const QString &text, const QRect &area);
 // themselves included, placed at their baselines in the widget's
 // coordinates; read them back with lastTextColour and lastTextColourIn.
 void recordTextsDrawn(QWidget *widget);
+// Both at once: the pen `text` was last drawn with when `widget` paints as
+// it stands, within `area` if one is given.
+QColor drawnTextColour(QWidget *widget, const QString &text, const QRect &area = QRect());
 
 // Records every Qt warning while it lives; the tests fail on any.
 class WarningRecorder
