@@ -691,6 +691,14 @@ private slots:
         // The unselected tab's text is white too.
         QVERIFY2(SkinTest::countNear(image.copy(window.view.tabRect(1)), QColor(0xFF, 0xFF, 0xFF), 3) >= 8,
                  "no white text");
+        // Both labels drawn with the pen the sheet's tab-text colour gives.
+        for (int index : {0, 1}) {
+            const QString label = index == 0 ? QStringLiteral("Live view") : QStringLiteral("Playback");
+            const QColor drawn = SkinTest::drawnTextColour(&window.view, label, window.view.tabRect(index));
+            QVERIFY2(drawn == QColor(0xFF, 0xFF, 0xFF),
+                     qPrintable(QStringLiteral("tab view's %1 tab \"%2\" drawn in %3, not #FFFFFFFF")
+                                    .arg(index == 0 ? "selected" : "unselected", label, drawn.name(QColor::HexArgb).toUpper())));
+        }
         // The separator line after the tab.
         const QRect line = window.view.tabLineRect(0);
         QCOMPARE(line.size(), QSize(2, 23));
