@@ -53,6 +53,20 @@ QImage renderPart(QWidget *part)
     return SkinTest::render(part);
 }
 
+// The check of the pen `text` is drawn with in `part` (within `area` of it,
+// where several texts are alike) against the colour expected, naming both.
+QString penMismatch(const QString &what, const QColor &drawn, const QColor &expected)
+{
+    return QStringLiteral("%1 drawn in %2, not %3")
+        .arg(what, drawn.name(QColor::HexArgb).toUpper(), expected.name(QColor::HexArgb).toUpper());
+}
+
+#define COMPARE_PEN(part, text, area, expected, what)                                         \
+    do {                                                                                      \
+        const QColor drawn_ = SkinTest::drawnTextColour((part), (text), (area));                                  \
+        QVERIFY2(drawn_ == (expected), qPrintable(penMismatch((what), drawn_, (expected))));  \
+    } while (false)
+
 } // namespace
 
 // Calendar.qss rule by rule, as its table gives it: "selector, selector |
@@ -177,8 +191,11 @@ private slots:
         SKIN_COMPARE_COLOUR(pixel(image, item.left(), item.center().y()), edge);
         SKIN_COMPARE_COLOUR(pixel(image, item.center().x(), item.top()), edge);
         SKIN_COMPARE_COLOUR(pixel(image, item.left() + 2, item.top() + 2), background);
-        if (selected || hover)
+        if (selected || hover) {
             QVERIFY2(SkinTest::countNear(image.copy(item), white, 6) >= 4, "no white day number");
+            COMPARE_PEN(view->viewport(), index.data().toString(), item, white,
+                        QStringLiteral("%1 day %2").arg(QString::fromLatin1(QTest::currentDataTag()), index.data().toString()));
+        }
     }
 
     void monthTableHover()
@@ -251,8 +268,10 @@ private slots:
         }
         auto *year = calendar->findChild<QLabel *>(QStringLiteral("m_pYearLabel"));
         QVERIFY(SkinTest::countNear(renderPart(year), white, 6) >= 8);
+        COMPARE_PEN(year, year->text(), QRect(), white, QStringLiteral("the year label"));
         QLabel *timeLabel = time->findChild<QLabel *>();
         QVERIFY(SkinTest::countNear(renderPart(timeLabel), white, 6) >= 8);
+        COMPARE_PEN(timeLabel, timeLabel->text(), QRect(), white, QStringLiteral("the time label"));
     }
 
     void navigationIcons_data()
@@ -337,11 +356,15 @@ private slots:
         const QRect selectedRect = table->visualRect(selected);
         SKIN_COMPARE_COLOUR(pixel(image, selectedRect.left() + 1, selectedRect.top() + 1), QColor("#CCCCCC"));
         QVERIFY(SkinTest::countNear(image.copy(selectedRect), white, 6) >= 4);
+        COMPARE_PEN(table->viewport(), selected.data().toString(), selectedRect, white,
+                    QStringLiteral("the selected value %1").arg(selected.data().toString()));
         for (const QModelIndex &index : {hoveredItem, plain}) {
             const QRect rect = table->visualRect(index);
             SKIN_COMPARE_COLOUR(pixel(image, rect.left() + 1, rect.top() + 1), surface);
             QVERIFY(SkinTest::countNear(image.copy(rect), QColor("#E6E6E6"), 6) >= 4);
             QCOMPARE(SkinTest::countNear(image.copy(rect), white, 6), 0);
+            COMPARE_PEN(table->viewport(), index.data().toString(), rect, QColor("#E6E6E6"),
+                        QStringLiteral("the %1 value %2").arg(index == plain ? "plain" : "hovered", index.data().toString()));
         }
     }
 
@@ -374,6 +397,8 @@ private slots:
         SKIN_COMPARE_COLOUR(pixel(image, 0, image.height() / 2), edge);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, image.height() - 1), edge);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, 2), background);
+        COMPARE_PEN(edit, edit->text(), QRect(), text,
+                    QStringLiteral("the time-correction editor's %1 text").arg(QString::fromLatin1(QTest::currentDataTag())));
         QVERIFY2(SkinTest::countNear(image, text, 6) >= 8, qPrintable(QStringLiteral("no text in %1").arg(text.name())));
         if (!SkinTest::near(edge, SkinTest::backdrop, 30))
             QVERIFY(!SkinTest::near(pixel(image, 0, 0), edge, 8));  // 2 px corners
@@ -443,6 +468,7 @@ private slots:
         const QImage image = SkinTest::render(edit);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, 2), QColor("#272A2E"));
         QVERIFY(SkinTest::countNear(image, QColor("#E6E6E6"), 6) >= 8);
+        COMPARE_PEN(edit, edit->text(), QRect(), QColor("#E6E6E6"), QStringLiteral("the time edit's text"));
     }
 };
 

@@ -373,6 +373,14 @@ private slots:
         // another of the three light text colours (the edges of white text
         // pass through the light grey on their way to the band).
         QVERIFY2(countNearIn(image, item, text) >= 8, qPrintable(QStringLiteral("no %1 text").arg(SkinTest::describe(text))));
+        // The pen the row's text is drawn with, exactly.
+        SkinTest::clearTextColours();
+        SkinTest::recordTextsDrawn(fixture.view);
+        const QColor drawn = SkinTest::lastTextColourIn(QStringLiteral("WWWW"), item);
+        QVERIFY2(drawn == text, qPrintable(QStringLiteral("%1 row text drawn in %2, not %3")
+                                               .arg(QString::fromLatin1(QTest::currentDataTag()),
+                                                    drawn.name(QColor::HexArgb).toUpper(),
+                                                    text.name(QColor::HexArgb).toUpper())));
         for (const QColor &other : {itemText, white, sectionText})
             if (other != text && !(text == white && other == itemText))
                 QVERIFY2(countNearIn(image, item, other) == 0,

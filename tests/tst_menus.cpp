@@ -221,6 +221,36 @@ private slots:
         QVERIFY2(SkinTest::countNear(highlighted.copy(plain), itemText, 8) >= 8, "selected text not #E6E6E6");
     }
 
+    // The pens the items' texts are drawn with, exactly: light text at rest
+    // and selected, grey when disabled, in every context.
+    void itemTextColours_data() { contexts_data(); }
+    void itemTextColours()
+    {
+        QFETCH(QString, context);
+        ContextMenu sample(context);
+        struct Row
+        {
+            const char *state;
+            QAction *action;
+            QAction *active;
+            QColor expected;
+        };
+        for (const Row &row : {Row{"plain", sample.plain, nullptr, itemText},
+                               Row{"selected", sample.plain, sample.plain, itemText},
+                               Row{"disabled", sample.disabled, nullptr, greyText}}) {
+            sample.render(row.active);
+            SkinTest::clearTextColours();
+            SkinTest::recordTextsDrawn(sample.menu);
+            const QColor drawn =
+                SkinTest::lastTextColourIn(row.action->text(), sample.menu->actionGeometry(row.action));
+            QVERIFY2(drawn == row.expected,
+                     qPrintable(QStringLiteral("%1 menu, %2 item \"%3\" drawn in %4, not %5")
+                                    .arg(context, QLatin1String(row.state), row.action->text(),
+                                         drawn.name(QColor::HexArgb).toUpper(),
+                                         row.expected.name(QColor::HexArgb).toUpper())));
+        }
+    }
+
     // Qt's engine adds the 4 px padding and the 1 px border to min-width
     // (180 px): a menu of short items is 190 px wide. An item's min-width
     // (172 px) is its content, to which its 20 px left and 10 px right

@@ -125,6 +125,13 @@ DayFrame makeDayFrame(const QString &kind, int selected)
 
 const QStringList dayFrameKinds = {QStringLiteral("ScheduleFrame"), QStringLiteral("ScheduleDayPlanFrame")};
 
+// What a text drawn in the wrong colour is reported as, naming both colours.
+QString textMismatch(const QString &what, const QColor &drawn, const QColor &expected)
+{
+    return QStringLiteral("%1 label drawn in %2, not %3")
+        .arg(what, drawn.name(QColor::HexArgb).toUpper(), expected.name(QColor::HexArgb).toUpper());
+}
+
 } // namespace
 
 class Schedule : public QObject
@@ -299,6 +306,11 @@ private slots:
         const DayFrame stated = makeDayFrame(kind, selected ? day : -1);
         const QImage image = SkinTest::renderInStates(stated.button(day), states);
         QCOMPARE(SkinTest::differingPixels(image, rest, 0), 0);
+        // The pen of the label in the state, exactly.
+        QPushButton *button = stated.button(day);
+        const QColor drawn = SkinTest::drawnTextColour(button, button->text());
+        QVERIFY2(drawn == dayButtonText, qPrintable(textMismatch(QStringLiteral("%1 day button").arg(QString::fromLatin1(QTest::currentDataTag())),
+                                                                 drawn, dayButtonText)));
     }
 
     void selectedDayIsBold_data()
@@ -388,6 +400,9 @@ private slots:
         QVERIFY2(SkinTest::countNear(image, radioEditText, 3) >= 10, "no #B3B3B3 text");
         QCOMPARE(SkinTest::countNear(image, QColor("#CCCCCC"), 3), 0);
         QCOMPARE(choice->palette().color(QPalette::WindowText), radioEditText);
+        const QColor drawn = SkinTest::drawnTextColour(choice, choice->text());
+        QVERIFY2(drawn == radioEditText, qPrintable(textMismatch(QStringLiteral("%1 radio-edit choice").arg(selected ? "selected" : "unselected"),
+                                                                 drawn, radioEditText)));
     }
 
     // Choosing another type renames both choices and gives each its look.
@@ -479,6 +494,9 @@ private slots:
         SKIN_COMPARE_COLOUR(pixel(image, 3, image.height() / 2), toolPlate(under));
         QVERIFY(noBorderLine(image));
         QVERIFY2(SkinTest::countNear(image, text, 3) >= 10, "no text in the push buttons' colour");
+        const QColor drawn = SkinTest::drawnTextColour(current, current->text());
+        QVERIFY2(drawn == text, qPrintable(textMismatch(QStringLiteral("current tool (%1)").arg(QString::fromLatin1(QTest::currentDataTag())),
+                                                        drawn, text)));
 
         const QImage otherImage = SkinTest::render(other);
         SKIN_COMPARE_COLOUR(pixel(otherImage, 0, otherImage.height() / 2), QColor("#999999"));

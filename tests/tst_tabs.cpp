@@ -286,6 +286,11 @@ class Tabs : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        SkinTest::installTextColourRecorder();
+    }
+
     void init()
     {
         SkinTest::applySkin();
@@ -350,8 +355,17 @@ private slots:
         TabStrip strip({QStringLiteral("Playback"), QStringLiteral("Playback"), QStringLiteral("Playback")});
         if (hovered)
             strip.hoverTab(tab);
+        SkinTest::clearTextColours();
         const QImage bar = strip.render();
         const QImage content = bar.copy(strip.contentRect(tab));
+        // The colour the engine drew this tab's label in, exactly; and glyphs
+        // of that colour in the picture.
+        const QColor drawn = SkinTest::lastTextColourIn(QStringLiteral("Playback"), strip.bar->tabRect(tab));
+        QVERIFY2(drawn == text, qPrintable(QStringLiteral("tab %1 (%2) label drawn in %3, not %4")
+                                               .arg(tab)
+                                               .arg(QString::fromLatin1(QTest::currentDataTag()),
+                                                    drawn.name(QColor::HexArgb).toUpper(),
+                                                    text.name(QColor::HexArgb).toUpper())));
         QVERIFY2(SkinTest::countNear(content, text, 3) >= 8, "no text in the state's colour");
         SKIN_COMPARE_COLOUR(brightest(content), text);
 
@@ -677,6 +691,14 @@ private slots:
         // The unselected tab's text is white too.
         QVERIFY2(SkinTest::countNear(image.copy(window.view.tabRect(1)), QColor(0xFF, 0xFF, 0xFF), 3) >= 8,
                  "no white text");
+        // Both labels drawn with the pen the sheet's tab-text colour gives.
+        for (int index : {0, 1}) {
+            const QString label = index == 0 ? QStringLiteral("Live view") : QStringLiteral("Playback");
+            const QColor drawn = SkinTest::drawnTextColour(&window.view, label, window.view.tabRect(index));
+            QVERIFY2(drawn == QColor(0xFF, 0xFF, 0xFF),
+                     qPrintable(QStringLiteral("tab view's %1 tab \"%2\" drawn in %3, not #FFFFFFFF")
+                                    .arg(index == 0 ? "selected" : "unselected", label, drawn.name(QColor::HexArgb).toUpper())));
+        }
         // The separator line after the tab.
         const QRect line = window.view.tabLineRect(0);
         QCOMPARE(line.size(), QSize(2, 23));
@@ -769,6 +791,28 @@ private slots:
         for (const QPoint p : {QPoint(0, 0), QPoint(image.width() - 1, 20), QPoint(150, image.height() - 1)})
             SKIN_COMPARE_COLOUR(pixel(image, p.x(), p.y()), background);
         QVERIFY2(SkinTest::countNear(image, lightText, 3) >= 8, "no #E6E6E6 text");
+    }
+
+    // The tool-box tabs' labels in every state, read where the engine hands
+    // them to the style: the light text the sheet sets.
+    void toolBoxTabTextColour_data() { toolBoxTabs_data(); }
+    void toolBoxTabTextColour()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, tab);
+        QFETCH(bool, hovered);
+        const QStringList texts{QStringLiteral("Cameras"), QStringLiteral("Views")};
+        ToolBoxWindow window(kind, texts);
+        if (hovered)
+            WidgetStates::pinHover(window.tab(tab));
+        SkinTest::clearTextColours();
+        window.render();
+        const QColor drawn = SkinTest::lastTextColour(texts.at(tab));
+        QVERIFY2(drawn == lightText, qPrintable(QStringLiteral("%1 tab %2 label drawn in %3, not %4")
+                                                    .arg(QString::fromLatin1(QTest::currentDataTag()))
+                                                    .arg(tab)
+                                                    .arg(drawn.name(QColor::HexArgb).toUpper(),
+                                                         lightText.name(QColor::HexArgb).toUpper())));
     }
 
     void selectedToolBoxTabLooksUnselected_data()

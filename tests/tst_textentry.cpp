@@ -203,14 +203,23 @@ private slots:
             // The text colour the engine gave the polished field for this
             // state, exactly (a line edit draws its text in its palette's
             // Text role); and glyphs of about that colour. Focus is the
-            // shown window's and gone once the picture is taken (the engine
-            // re-polishes the field as it leaves), so a focused field's
-            // colour is read from its glyphs alone.
+            // shown window's and gone from the palette once the picture is
+            // taken (the engine re-polishes the field as it leaves), so a
+            // focused field's colour is read from the pen it is drawn with.
             if (qobject_cast<QLineEdit *>(field) && !states.contains(QLatin1String("focus"))) {
                 const QColor given = field->palette().color(field->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
                 QVERIFY2(given == text, qPrintable(QStringLiteral("the field's text colour is %1, not %2")
                                                        .arg(given.name(QColor::HexArgb).toUpper(), text.name(QColor::HexArgb).toUpper())));
             }
+            // The pen the text is drawn with while the field stands in the
+            // state, focus included, exactly.
+            SkinTest::clearTextColours();
+            SkinTest::recordTextsDrawn(field);
+            const QColor drawn = SkinTest::lastTextColour(QStringLiteral("Camera 01"));
+            QVERIFY2(drawn == text, qPrintable(QStringLiteral("%1 text drawn in %2, not %3")
+                                                   .arg(QString::fromLatin1(QTest::currentDataTag()),
+                                                        drawn.name(QColor::HexArgb).toUpper(),
+                                                        text.name(QColor::HexArgb).toUpper())));
             QVERIFY2(SkinTest::countNear(image, text, 6) >= 8, qPrintable(QStringLiteral("no text in %1").arg(text.name())));
         } else {
             // Only the frame and the fill: no glyph shows.
@@ -259,6 +268,14 @@ private slots:
         SKIN_COMPARE_COLOUR(pixel(image, 0, image.height() / 2), edge.isValid() ? edge : background);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, 0), edge.isValid() ? edge : background);
         SKIN_COMPARE_COLOUR(pixel(image, image.width() / 2, 2), background);
+        // The pen the text is drawn with in the state, exactly.
+        SkinTest::clearTextColours();
+        SkinTest::recordTextsDrawn(search->lineEdit());
+        const QColor drawn = SkinTest::lastTextColour(QStringLiteral("Camera"));
+        QVERIFY2(drawn == text, qPrintable(QStringLiteral("search field %1 text drawn in %2, not %3")
+                                               .arg(QString::fromLatin1(QTest::currentDataTag()),
+                                                    drawn.name(QColor::HexArgb).toUpper(),
+                                                    text.name(QColor::HexArgb).toUpper())));
         // Pixels of "Camera" in the full text colour: Qt 5 draws 8, Qt 6
         // (measured on 6.4) 7, its glyphs placed a fraction of a pixel apart
         // from Qt 5's.

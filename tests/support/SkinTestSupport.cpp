@@ -9,7 +9,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMutex>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
+#include <QPen>
+#include <QTextItem>
+#include <QTransform>
+#include <climits>
 #include <QPainter>
 #include <QProcess>
 #include <QProxyStyle>
@@ -123,9 +130,16 @@ void applyStyleSheet(const QString &styleSheet)
 
 namespace {
 
-QVector<QPair<QString, QColor>> &drawnTexts()
+struct DrawnText
 {
-    static QVector<QPair<QString, QColor>> texts;
+    QString text;
+    QRect rect;
+    QColor colour;
+};
+
+QVector<DrawnText> &drawnTexts()
+{
+    static QVector<DrawnText> texts;
     return texts;
 }
 
@@ -136,12 +150,87 @@ public:
                       const QString &text, QPalette::ColorRole textRole) const override
     {
         if (textRole != QPalette::NoRole)
-            drawnTexts().append({text, palette.brush(textRole).color()});
+            drawnTexts().append({text, rect, palette.brush(textRole).color()});
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
     }
 };
 
+// A paint device that draws nothing and notes the pen each text is drawn
+// with, where the painter's transformation places the text's baseline. Qt's
+// item views and line edits set the pen from the palette their rules make
+// and draw their text themselves, past the style's drawItemText.
+class TextRecordingEngine : public QPaintEngine
+{
+public:
+    TextRecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &state) override
+    {
+        if (state.state() & QPaintEngine::DirtyPen)
+            m_pen = state.pen();
+        if (state.state() & QPaintEngine::DirtyTransform)
+            m_transform = state.transform();
+    }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF &position, const QTextItem &item) override
+    {
+        const QPoint at = m_transform.map(position).toPoint();
+        drawnTexts().append({item.text(), QRect(at, QSize(1, 1)), m_pen.color()});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+private:
+    QPen m_pen;
+    QTransform m_transform;
+};
+
+class TextRecordingDevice : public QPaintDevice
+{
+public:
+    explicit TextRecordingDevice(const QSize &size) : m_size(size) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmWidthMM: return m_size.width() * 254 / 960;
+        case PdmHeightMM: return m_size.height() * 254 / 960;
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    QSize m_size;
+    mutable TextRecordingEngine m_engine;
+};
+
 } // namespace
+
+void recordTextsDrawn(QWidget *widget)
+{
+    TextRecordingDevice device(widget->size());
+    QPainter painter(&device);
+    widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+}
+
+QColor drawnTextColour(QWidget *widget, const QString &text, const QRect &area)
+{
+    clearTextColours();
+    recordTextsDrawn(widget);
+    return area.isNull() ? lastTextColour(text) : lastTextColourIn(text, area);
+}
 
 void installTextColourRecorder()
 {
@@ -155,10 +244,19 @@ void clearTextColours()
 
 QColor lastTextColour(const QString &text)
 {
-    const QVector<QPair<QString, QColor>> &texts = drawnTexts();
+    const QVector<DrawnText> &texts = drawnTexts();
     for (auto it = texts.crbegin(); it != texts.crend(); ++it)
-        if (it->first == text)
-            return it->second;
+        if (it->text == text)
+            return it->colour;
+    return {};
+}
+
+QColor lastTextColourIn(const QString &text, const QRect &area)
+{
+    const QVector<DrawnText> &texts = drawnTexts();
+    for (auto it = texts.crbegin(); it != texts.crend(); ++it)
+        if (it->text == text && area.contains(it->rect.center()))
+            return it->colour;
     return {};
 }
 

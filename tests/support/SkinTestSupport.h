@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -48,6 +49,17 @@ QVector<ResourceEntry> sheetInventory();
 void installTextColourRecorder();
 void clearTextColours();
 QColor lastTextColour(const QString &text);
+// The same, for a text drawn with its rectangle's centre inside `area` (in
+// the painted widget's coordinates), where several items share one text.
+QColor lastTextColourIn(const QString &text, const QRect &area);
+// Paints `widget` (as it stands: render it first to pin its states) into a
+// device that notes the pen of every text drawn, the texts widgets draw
+// themselves included, placed at their baselines in the widget's
+// coordinates; read them back with lastTextColour and lastTextColourIn.
+void recordTextsDrawn(QWidget *widget);
+// Both at once: the pen `text` was last drawn with when `widget` paints as
+// it stands, within `area` if one is given.
+QColor drawnTextColour(QWidget *widget, const QString &text, const QRect &area = QRect());
 
 // Records every Qt warning while it lives; the tests fail on any.
 class WarningRecorder
