@@ -107,6 +107,27 @@ QString ratioFaults(const QVector<Row> &rows)
     return faults.join(QLatin1Char('\n'));
 }
 
+// Runs the benchmark with `arguments`, its figures written to a CSV file, and
+// reads them into `rows` (and its printed table into `table`, when given); an
+// empty string, or why the run cannot be trusted (it failed, it printed a Qt
+// remark, or its CSV does not read).
+QString runForRows(const QStringList &arguments, QVector<Row> *rows, QString *table = nullptr)
+{
+    QTemporaryDir folder;
+    const QString csv = folder.filePath(QStringLiteral("figures.csv"));
+    const SkinTest::ProgramRun run = bench(arguments + QStringList{QStringLiteral("--csv"), csv});
+    if (run.exitCode != 0)
+        return run.standardError;
+    if (table)
+        *table = run.standardOutput;
+    const QStringList unexpected = unexpectedLines(run.standardError);
+    if (!unexpected.isEmpty())
+        return QStringLiteral("the run printed:\n") + unexpected.join(QLatin1Char('\n'));
+    QString problem;
+    *rows = csvRows(SkinTest::readBytes(csv), &problem);
+    return problem;
+}
+
 } // namespace
 
 class Bench : public QObject
@@ -118,16 +139,10 @@ private slots:
     // its own figures divided, and each set has its three rows.
     void shortRunChecksItself()
     {
-        QTemporaryDir folder;
-        const QString csv = folder.filePath(QStringLiteral("figures.csv"));
-        const SkinTest::ProgramRun run = bench({QStringLiteral("--runs"), QStringLiteral("1"), QStringLiteral("--smallest"),
-                                                QStringLiteral("--csv"), csv});
-        QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
-        const QStringList unexpected = unexpectedLines(run.standardError);
-        QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("the run printed:\n") + unexpected.join(QLatin1Char('\n'))));
-
-        QString problem;
-        const QVector<Row> rows = csvRows(SkinTest::readBytes(csv), &problem);
+        QVector<Row> rows;
+        QString printed;
+        const QString problem =
+            runForRows({QStringLiteral("--runs"), QStringLiteral("1"), QStringLiteral("--smallest")}, &rows, &printed);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         const QString faults = ratioFaults(rows);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
@@ -155,7 +170,7 @@ private slots:
         QVERIFY2(std::abs(payload - 1) < 0.001, qPrintable(QString::number(payload)));
 
         // The printed table says what the CSV says.
-        const QStringList table = run.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList table = printed.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(table.size(), rows.size() + 1);
         for (int i = 0; i < rows.size(); ++i) {
             const QString &line = table.at(i + 1);
@@ -180,15 +195,9 @@ private slots:
     // reported and each ratio is its two figures divided.
     void highDensityInPairsOfProcesses()
     {
-        QTemporaryDir folder;
-        const QString csv = folder.filePath(QStringLiteral("figures.csv"));
-        const SkinTest::ProgramRun run = bench({QStringLiteral("--runs"), QStringLiteral("2"), QStringLiteral("--high-density"),
-                                                SkinTest::pluginFile(), QStringLiteral("--csv"), csv});
-        QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
-        const QStringList unexpected = unexpectedLines(run.standardError);
-        QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("the run printed:\n") + unexpected.join(QLatin1Char('\n'))));
-        QString problem;
-        const QVector<Row> rows = csvRows(SkinTest::readBytes(csv), &problem);
+        QVector<Row> rows;
+        const QString problem = runForRows({QStringLiteral("--runs"), QStringLiteral("2"), QStringLiteral("--high-density"),
+                                            SkinTest::pluginFile()}, &rows);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(rows.size(), 2);
         const QString faults = ratioFaults(rows);
